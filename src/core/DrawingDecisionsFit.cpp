@@ -88,6 +88,20 @@ class Check {
   const TDetailingSpan& Span(int j) const { return m_.Spans[static_cast<std::size_t>(j - 1)]; }
   double Tolerance() const { return 1e-9 * u_; }
 
+  // Whether a mark of the member lays corner bars (a face row's corner pair, layer 1 or 3, or bars
+  // round a circle) over the middle of segment `j`.
+  bool CornersOver(int j) const {
+    constexpr int CornerPair = 1, RoundACircle = 11;
+    const double at = j - 0.5;
+    for (int k = 0; k < Marks(); ++k) {
+      const TBarRun& mark = m_.Marks[static_cast<std::size_t>(k)];
+      const bool corners = (mark.Layer == 1 || mark.Layer == 3) && mark.Placement == CornerPair;
+      if (!corners && !(mark.Layer == 1 && mark.Placement == RoundACircle)) continue;
+      if (mark.StartSpan - 1 + mark.StartFraction < at && at < mark.EndSpan - 1 + mark.EndFraction) return true;
+    }
+    return false;
+  }
+
   // The column's own largest extent: its length from first to last support, and its sections'
   // sizes (a segment is drawn at its section's sizes, whatever the column's height).
   double OwnExtent() const {
@@ -328,13 +342,15 @@ class Check {
       Within(key, k, 14, c.Leg, 0.0, std::min(metres, legMost));
       Within(key, k, 15, c.Bend, -1, 2);
     }
-    // Every segment holds its corner bars (a circle its bars round it): a line that names none
-    // would draw the segment without them.
+    // Every segment the member's marks lay corner bars over holds a line of them (a circle its
+    // bars round it): a line that names none would draw the segment without them. A segment whose
+    // corners no mark reaches (Arrange found no bars that fit there, and left the member out)
+    // has none to hold.
     for (int j = 1; j <= Spans() && own_ && !misfit_ && d_.Complete; ++j) {
       const bool corners = std::any_of(d_.ColumnLines.begin(), d_.ColumnLines.end(), [j](const TDecidedColumnLine& c) {
         return c.StartSpan <= j && j <= c.EndSpan && (c.Form == 0 || (c.Form == 1 && c.Kind == 1));
       });
-      if (corners) continue;
+      if (corners || !CornersOver(j)) continue;
       DecisionMisfit m;
       m.kind = DecisionMisfit::Kind::NoCorners;
       m.key = ColumnLineKey;

@@ -75,9 +75,9 @@ struct DecisionMisfit {
 // (either way round in the drawing's plane; a circle at its diameter), its bar lines on its segments
 // with laps no longer than the segment they lie in, stop within its extent and a head leg no longer
 // than the anchorage it completes (the bar's tension lap below, decided with the same materials, or
-// the least leg of ten bars), a line of corner bars (or bars round a circle) on every segment, its
-// links on its segments; the covers the bars are placed
-// by within the member; what it was arranged from a line for each span and support, finite and
+// the least leg of ten bars), a line of corner bars (or bars round a circle) on every segment its
+// marks lay corner bars over, its links on its segments; the covers the bars are placed by within the
+// member; what it was arranged from a line for each span and support, finite and
 // not negative. Where the member's record no longer matches the decisions' digest they are of
 // another record (never drawn): they are held only to the record's capacities and to finite
 // values. None when they fit.

@@ -110,15 +110,20 @@ class LoadLineNotes {
   void ValueCount(const SectionReadContext& ctx, int loadCase, std::string_view line, const LoadValueShape& shape) {
     const std::size_t given = LoadValueCount(line);
     if (given == 0) return;
+    const bool beyond = given > shape.count;
+    const bool withoutPair = !beyond && shape.pairs && given % 2 != 0;
+    const bool missing = !beyond && !shape.pairs && given < shape.count;
+    // A whole line (nearly every one) makes no note and no texts for one.
+    if (!beyond && !withoutPair && !missing) return;
     const std::string lineNo = std::to_string(ctx.text.LineNo());
     const std::string text = Tcvn3ToUtf8(TrimBlanksView(line));
     const std::string count = std::to_string(given);
-    if (given > shape.count)
+    if (beyond)
       notes_.push_back(FormatText(TextId::LoadLineValuesBeyond,
                                   {lineNo, CaseText(loadCase), text, count, std::to_string(shape.count)}));
-    else if (shape.pairs && given % 2 != 0)
+    else if (withoutPair)
       notes_.push_back(FormatText(TextId::LoadLineValueWithoutPair, {lineNo, CaseText(loadCase), text, count}));
-    else if (!shape.pairs && given < shape.count)
+    else
       notes_.push_back(FormatText(TextId::LoadLineValuesMissing,
                                   {lineNo, CaseText(loadCase), text, count, std::to_string(shape.count)}));
   }

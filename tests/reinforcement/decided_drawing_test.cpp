@@ -17,6 +17,7 @@
 #include "common/ModelBuilder.h"
 #include "common/RecordingReporter.h"
 #include "common/TestHome.h"
+#include "core/DrawingDecisionsFit.h"
 #include "core/Language.h"
 #include "core/ModelText.h"
 #include "core/Text.h"
@@ -25,6 +26,7 @@
 #include "modelfile/ModelFileTexts.h"
 #include "reinforcement/ArrangementRun.h"
 #include "reinforcement/BarDiameterTable.h"
+#include "reinforcement/ColumnBarLines.h"
 #include "reinforcement/MemberSteelCheck.h"
 #include "reinforcement/DecidedDrawing.h"
 #include "reinforcement/DrawableMembers.h"
@@ -504,6 +506,45 @@ TEST_F(ArrangedPortal, TheJobLeavesOutAMemberWhoseDecisionsDoNotFitIt) {
     *m.DetailingMembers[c.member].Decisions = kept;
   }
   EXPECT_EQ(Job(model()), whole);
+}
+
+// A column whose second segment Arrange could lay no corner bars in (none that fit: it is left out
+// for its steel), only the middle bars of faces 3 and 4, has no corner line there, and its
+// decisions fit it: Save and Open keep them. A corner line of a segment its marks reach, taken
+// out, still does not fit.
+TEST(DrawingDecisionLines, ASegmentWithoutCornerBarsNeedsNoCornerLine) {
+  SwitchLanguage(LanguageEnglish);
+  Model model;
+  TDetailingMember column = qvtest::TwoSegmentColumn("C1");
+  for (int k = 0; k < column.MarkCount; ++k) {
+    TBarRun& mark = column.Marks[static_cast<std::size_t>(k)];
+    mark.EndSpan = 1;
+    mark.EndFraction = 1.0;
+  }
+  TBarRun across = qvtest::BarRunOf(5, 4, 6, 2, 0.0, 2, 1.0);
+  across.BarCount = 2;
+  qvtest::AddMark(column, across);
+  column.Arranged = MemberSteelShort;
+  model.DetailingMembers.Add(column);
+  TDetailingMember& c1 = model.DetailingMembers[1];
+  c1.Decisions = DecideDrawing(model, c1, StanceIndex(model));
+  ASSERT_TRUE(c1.Decisions->Complete);
+  for (const TDecidedColumnLine& line : c1.Decisions->ColumnLines) {
+    EXPECT_TRUE(line.EndSpan == 1 || line.Form == ColumnAcrossFaces) << line.Form << " " << line.Kind;
+  }
+  EXPECT_FALSE(DecisionMisfitOf(c1, *c1.Decisions, 1.0).has_value());
+  const std::string base = (qvtest::TestHome() / "barelessSegment").string();
+  qvtest::WriteBytes(base + ".dam", DetailingMemberFileBytes(model));
+  ASSERT_TRUE(WriteTextLines(base + ".dnv", DrawingElementLines(model)));
+  qvtest::RecordingReporter reporter;
+  Model opened;
+  EXPECT_TRUE(ReadDetailingSideFiles(opened, base, reporter)) << (reporter.messages.empty() ? "" : reporter.messages[0]);
+  ASSERT_TRUE(opened.DetailingMembers[1].Decisions.has_value());
+  EXPECT_EQ(opened.DetailingMembers[1].Decisions->ColumnLines, c1.Decisions->ColumnLines);
+  std::erase_if(c1.Decisions->ColumnLines, [](const TDecidedColumnLine& line) { return line.Kind == 1; });
+  const std::optional<DecisionMisfit> misfit = DecisionMisfitOf(c1, *c1.Decisions, 1.0);
+  ASSERT_TRUE(misfit.has_value());
+  EXPECT_EQ(misfit->kind, DecisionMisfit::Kind::NoCorners);
 }
 
 TEST(DrawingDecisionLines, ADamagedLineRefusesTheSideFilesWithItsLineNumber) {

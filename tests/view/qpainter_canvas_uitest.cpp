@@ -224,6 +224,34 @@ TEST(QPainterCanvas, TurnedTextsWriteWhatThePainterWrites) {
   EXPECT_NE(kept, PatchOnly(patch));
 }
 
+// A load diagram seen whole holds tens of thousands of labels, most of them over pixels all of their
+// colour already: with that many held the canvas finds the picture's squares of the colour at once
+// (and on several threads when cores are free). The picture is still the painter's text by text:
+// labels wholly on the patch, across its edges and corners, across the picture's edge and outside
+// it, level and turned, at whole pixels as the members' labels stand and at fractions, a few texts
+// by turns and runs of one text.
+TEST(QPainterCanvas, ManyLabelsOverThePatchWriteWhatThePainterWrites) {
+  std::mt19937 random(142);
+  std::uniform_real_distribution<double> x(-30, Width + 5), y(-30, Height + 5), fraction(0, 1);
+  std::uniform_real_distribution<double> onPatchX(60, 230), onPatchY(40, 180);
+  const char* const texts[] = {"2", "Z=-1", "-1.5", "X=1 Z=-1", "2"};
+  const int angles[] = {0, 0, 900, -304, 1};
+  std::vector<Label> labels;
+  for (int n = 0; n < 4600; ++n) {
+    const bool onPatch = n % 3 != 0;
+    const double at = std::floor(onPatch ? onPatchX(random) : x(random)) + (n % 7 == 0 ? fraction(random) : 0.0);
+    const double down = std::floor(onPatch ? onPatchY(random) : y(random)) + (n % 11 == 0 ? fraction(random) : 0.0);
+    // Runs of one text and angle, then a few by turns.
+    const std::size_t which = n % 1000 < 300 ? 1 : static_cast<std::size_t>(n % 5);
+    labels.push_back({at, down, angles[which], texts[which]});
+  }
+  const std::vector<LabelFont> fonts = {{11, false, 0x00FFFF}};
+  const QRect patch(50, 30, 220, 180);
+  const QImage kept = LabelPicture(labels, fonts, patch, false, false);
+  EXPECT_EQ(kept, LabelPicture(labels, fonts, patch, false, true));
+  EXPECT_NE(kept, PatchOnly(patch));
+}
+
 // Widths are kept per font: a new font measures again.
 TEST(QPainterCanvas, TextWidthsFollowTheFont) {
   QImage image(Width, Height, QImage::Format_RGB32);

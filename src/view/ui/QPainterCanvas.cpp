@@ -45,8 +45,17 @@ std::vector<QLineF>& SpareHeldLines() {
 }
 // The side of the squares of the picture known to be all of the held texts' colour, in pixels.
 constexpr int KnownSquareSide = 8;
+// From this many texts held on, the squares of the whole picture are found at once: a load
+// diagram's tens of thousands of labels touch most of them.
+constexpr std::size_t KnownPictureTextsAtLeast = 1024;
 
 }  // namespace
+
+// The room for held texts likewise: a load diagram with its values holds some 180,000.
+std::vector<QPainterCanvas::HeldText>& QPainterCanvas::SpareHeldTexts() {
+  thread_local std::vector<HeldText> spare;
+  return spare;
+}
 
 QPainterCanvas::QPainterCanvas(QPainter& painter, int width, int height)
     : painter_(painter),
@@ -56,6 +65,8 @@ QPainterCanvas::QPainterCanvas(QPainter& painter, int width, int height)
   if (!batches_) return;
   held_.swap(SpareHeldLines());
   held_.clear();
+  heldTexts_.swap(SpareHeldTexts());
+  heldTexts_.clear();
   held_.reserve(HeldLinesAtMost);
   heldStraightAtMost_ = FreeCoreCount() > 1 ? HeldStraightLinesAtMost : HeldLinesAtMost;
 }
@@ -63,6 +74,7 @@ QPainterCanvas::QPainterCanvas(QPainter& painter, int width, int height)
 QPainterCanvas::~QPainterCanvas() {
   Flush();
   if (held_.capacity() > SpareHeldLines().capacity()) held_.swap(SpareHeldLines());
+  if (heldTexts_.capacity() > SpareHeldTexts().capacity()) heldTexts_.swap(SpareHeldTexts());
 }
 
 void QPainterCanvas::FlushLines() {
@@ -78,12 +90,16 @@ void QPainterCanvas::Flush() {
   FlushLines();
   if (heldTexts_.empty()) return;
   // A text drawn in its own colour leaves every pixel of that colour as it is: a square found all of
-  // it stays so until the texts held have been drawn.
-  const auto* image = static_cast<const QImage*>(painter_.device());
-  squaresAcross_ = (image->width() + KnownSquareSide - 1) / KnownSquareSide;
-  squaresKnown_.assign(static_cast<std::size_t>(squaresAcross_) *
-                           static_cast<std::size_t>((image->height() + KnownSquareSide - 1) / KnownSquareSide),
-                       0);
+  // it stays so until the texts held have been drawn. Many texts find the picture's squares once,
+  // few find those they touch.
+  if (heldTexts_.size() >= KnownPictureTextsAtLeast) {
+    KnowSquares(*heldTextColour_);
+  } else {
+    const auto* image = static_cast<const QImage*>(painter_.device());
+    squaresAcross_ = (image->width() + KnownSquareSide - 1) / KnownSquareSide;
+    squaresDown_ = (image->height() + KnownSquareSide - 1) / KnownSquareSide;
+    squaresKnown_.assign(static_cast<std::size_t>(squaresAcross_) * static_cast<std::size_t>(squaresDown_), 0);
+  }
   // A text found to leave the picture as it is before any is drawn still does at its turn (texts of
   // the colour only bring pixels to it); the others are tried again at their turn, as one by one.
   const std::vector<std::uint8_t> leaving = TextsLeavingPictureAsItIs();
@@ -94,6 +110,54 @@ void QPainterCanvas::Flush() {
       DrawLaid(*text.laid, text.x, text.y, text.escapement);
   }
   heldTexts_.clear();
+  squaresNotAll_.clear();
+}
+
+void QPainterCanvas::KnowSquares(QRgb colour) {
+  const auto* image = static_cast<const QImage*>(painter_.device());
+  const int width = image->width(), height = image->height();
+  const auto across = static_cast<std::size_t>((width + KnownSquareSide - 1) / KnownSquareSide);
+  const auto down = static_cast<std::size_t>((height + KnownSquareSide - 1) / KnownSquareSide);
+  squaresAcross_ = static_cast<int>(across);
+  squaresDown_ = static_cast<int>(down);
+  squaresKnown_.assign(across * down, 1);
+  const qsizetype stride = image->bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
+  const auto* bits = reinterpret_cast<const QRgb*>(image->constBits());
+  for (int y = 0; y < height; ++y) {
+    const QRgb* pixels = bits + y * stride;
+    std::uint8_t* known = squaresKnown_.data() + static_cast<std::size_t>(y / KnownSquareSide) * across;
+    for (std::size_t a = 0; a < across; ++a) {
+      const int left = static_cast<int>(a) * KnownSquareSide, right = std::min(width, left + KnownSquareSide);
+      QRgb differs = 0;
+      for (int x = left; x < right; ++x) differs |= pixels[x] ^ colour;
+      if (differs != 0) known[a] = 2;
+    }
+  }
+  const std::size_t row = across + 1;
+  squaresNotAll_.assign(row * (down + 1), 0);
+  for (std::size_t d = 0; d < down; ++d) {
+    std::uint32_t inRow = 0;
+    for (std::size_t a = 0; a < across; ++a) {
+      inRow += squaresKnown_[d * across + a] == 2 ? 1 : 0;
+      squaresNotAll_[(d + 1) * row + a + 1] = squaresNotAll_[d * row + a + 1] + inRow;
+    }
+  }
+}
+
+bool QPainterCanvas::OnSquaresAllOfColour(const InkRows& rows, double x, double y) const {
+  const auto* image = static_cast<const QImage*>(painter_.device());
+  const int column = static_cast<int>(std::floor(x)), row = static_cast<int>(std::floor(y));
+  const int left = std::max(0, column + rows.left), right = std::min(image->width(), column + rows.right);
+  const int top = std::max(0, row + rows.first);
+  const int bottom = std::min(image->height(), row + rows.first + static_cast<int>(rows.columns.size()));
+  if (left >= right || top >= bottom) return false;
+  const auto at = [this](int across, int down) {
+    return squaresNotAll_[static_cast<std::size_t>(down) * static_cast<std::size_t>(squaresAcross_ + 1) +
+                          static_cast<std::size_t>(across)];
+  };
+  const int a0 = left / KnownSquareSide, a1 = (right - 1) / KnownSquareSide + 1;
+  const int d0 = top / KnownSquareSide, d1 = (bottom - 1) / KnownSquareSide + 1;
+  return at(a1, d1) - at(a1, d0) - at(a0, d1) + at(a0, d0) == 0;
 }
 
 std::vector<std::uint8_t> QPainterCanvas::TextsLeavingPictureAsItIs() {
@@ -102,8 +166,12 @@ std::vector<std::uint8_t> QPainterCanvas::TextsLeavingPictureAsItIs() {
   if (threads <= 1) return {};
   std::vector<std::uint8_t> leaving(count, 0);
   const QRgb colour = *heldTextColour_;
+  // Squares found for the whole picture are only read: the threads share them.
+  const bool squaresFound = !squaresNotAll_.empty();
   ParallelFor(count, threads, [&](std::size_t begin, std::size_t end) {
-    std::vector<std::uint8_t> squares(squaresKnown_.size(), 0);
+    std::vector<std::uint8_t> own;
+    if (!squaresFound) own.assign(squaresKnown_.size(), 0);
+    std::vector<std::uint8_t>& squares = squaresFound ? squaresKnown_ : own;
     // The rows of each text at each place, kept on this thread.
     std::map<std::tuple<const LaidText*, int, double, double>, InkRows> kept;
     for (std::size_t n = begin; n < end; ++n) {
@@ -187,6 +255,7 @@ void QPainterCanvas::SetFont(const std::string& family, int pixels, bool italic)
   painter_.setFont(font);
   widths_.clear();
   laidOut_.clear();
+  recentTexts_.fill({nullptr, nullptr});
   ascent_.reset();
 }
 
@@ -224,7 +293,18 @@ void QPainterCanvas::Pixel(double x, double y, std::uint32_t colour) {
 constexpr double InkMargin = 2.0;
 
 QPainterCanvas::LaidText& QPainterCanvas::LaidOut(const std::string& text) {
+  for (std::size_t k = 0; k < RecentTexts && recentTexts_[k].first != nullptr; ++k) {
+    if (*recentTexts_[k].first != text) continue;
+    // The one found moves to the front.
+    const auto found = recentTexts_[k];
+    std::move_backward(recentTexts_.begin(), recentTexts_.begin() + static_cast<std::ptrdiff_t>(k),
+                       recentTexts_.begin() + static_cast<std::ptrdiff_t>(k) + 1);
+    recentTexts_[0] = found;
+    return *found.second;
+  }
   const auto [at, added] = laidOut_.try_emplace(text);
+  std::move_backward(recentTexts_.begin(), recentTexts_.end() - 1, recentTexts_.end());
+  recentTexts_[0] = {&at->first, &at->second};
   if (added) {
     at->second.shown = QString::fromStdString(text);
     // The box of the glyphs from the baseline, moved to the top left the text is drawn from.
@@ -301,14 +381,28 @@ QPainterCanvas::InkRows QPainterCanvas::InkRowsFor(const QRectF& box, const InkP
     }
     rows.columns.emplace_back(static_cast<int>(std::floor(low)), static_cast<int>(std::floor(high)) + 1);
   }
+  bool any = false;
+  for (const auto& [first, last] : rows.columns) {
+    if (first >= last) continue;
+    rows.left = any ? std::min(rows.left, first) : first;
+    rows.right = any ? std::max(rows.right, last) : last;
+    any = true;
+  }
   return rows;
 }
 
 const QPainterCanvas::InkRows& QPainterCanvas::InkRowsOf(LaidText& laid, const InkPlace& place) {
-  if (laid.inkRows.size() >= InkPlacesAtMost) laid.inkRows.clear();
-  const auto [at, added] = laid.inkRows.try_emplace(place);
-  if (added) at->second = InkRowsFor(laid.ink, place);
-  return at->second;
+  auto& kept = laid.inkRows;
+  if (laid.lastInkRows < kept.size() && kept[laid.lastInkRows].first == place) return kept[laid.lastInkRows].second;
+  for (std::size_t k = 0; k < kept.size(); ++k) {
+    if (!(kept[k].first == place)) continue;
+    laid.lastInkRows = k;
+    return kept[k].second;
+  }
+  if (kept.size() >= InkPlacesAtMost) kept.clear();
+  kept.emplace_back(place, InkRowsFor(laid.ink, place));
+  laid.lastInkRows = kept.size() - 1;
+  return kept.back().second;
 }
 
 bool QPainterCanvas::LeavesPictureAsItIs(LaidText& laid, double x, double y, int escapement, QRgb colour) {
@@ -318,6 +412,7 @@ bool QPainterCanvas::LeavesPictureAsItIs(LaidText& laid, double x, double y, int
 
 bool QPainterCanvas::LeavesPictureAsItIs(const InkRows& rows, double x, double y, QRgb colour,
                                          std::vector<std::uint8_t>& squaresKnown) const {
+  if (!squaresNotAll_.empty() && OnSquaresAllOfColour(rows, x, y)) return true;
   const double column = std::floor(x), row = std::floor(y);
   const auto* image = static_cast<const QImage*>(painter_.device());
   const int width = image->width(), height = image->height();

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QStaticText>
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -59,6 +60,9 @@ class QPainterCanvas : public Canvas {
   struct InkRows {
     int first = 0;
     std::vector<std::pair<int, int>> columns;
+    // The columns of all the rows together: [left, right), empty when left >= right.
+    int left = 0;
+    int right = 0;
   };
   // An angle and a place within a pixel, which the pixels a text may touch follow.
   struct InkPlace {
@@ -66,11 +70,6 @@ class QPainterCanvas : public Canvas {
     double x;
     double y;
     bool operator==(const InkPlace&) const = default;
-  };
-  struct InkPlaceHash {
-    std::size_t operator()(const InkPlace& p) const {
-      return std::hash<double>()(p.x) ^ (std::hash<double>()(p.y) << 1) ^ (std::hash<int>()(p.escapement) << 2);
-    }
   };
   // A text laid out once in the present font: for a level text its layout, for a turned one its
   // glyphs and their places from the start of its baseline as the painter places them (made when
@@ -83,8 +82,10 @@ class QPainterCanvas : public Canvas {
     bool glyphsMade = false;
     bool glyphsServe = true;  // false: the painter lays the turned text out itself (right to left)
     // Kept for the few angles and places within a pixel a picture draws the text at (labels along
-    // the members stand on whole pixels), and forgotten when they grow beyond a few.
-    std::unordered_map<InkPlace, InkRows, InkPlaceHash> inkRows;
+    // the members stand on whole pixels), and forgotten when they grow beyond a few; looked up from
+    // the one found last, which a run of labels along members of one direction finds at once.
+    std::vector<std::pair<InkPlace, InkRows>> inkRows;
+    std::size_t lastInkRows = 0;
   };
   // A text held until the lines held are written.
   struct HeldText {
@@ -93,6 +94,7 @@ class QPainterCanvas : public Canvas {
     double y;
     int escapement;
   };
+  static std::vector<HeldText>& SpareHeldTexts();
   LaidText& LaidOut(const std::string& text);
   const InkRows& InkRowsOf(LaidText& laid, const InkPlace& place);
   static InkRows InkRowsFor(const QRectF& box, const InkPlace& place);
@@ -113,6 +115,12 @@ class QPainterCanvas : public Canvas {
   // Which of the texts held leave the picture as it is now, found on the free cores; none when
   // there are few.
   std::vector<std::uint8_t> TextsLeavingPictureAsItIs();
+  // Finds for every square of the picture whether it is all `colour` (squaresKnown_) and counts
+  // the squares that are not, summed from the top left (squaresNotAll_).
+  void KnowSquares(QRgb colour);
+  // True when every square the rows reach from the pixel of (x, y) was all the colour when the
+  // squares were found (the text then leaves the picture as it is); false tells nothing.
+  bool OnSquaresAllOfColour(const InkRows& rows, double x, double y) const;
 
   QPainter& painter_;
   int width_;
@@ -141,6 +149,10 @@ class QPainterCanvas : public Canvas {
   // labels tens of thousands of times, and laying a text out (shaping it) costs many times more
   // than drawing its glyphs.
   std::unordered_map<std::string, LaidText> laidOut_;
+  // The texts laid out that were asked for last, newest first: a load diagram asks for the same two
+  // or three labels by turns (forgotten with laidOut_).
+  static constexpr std::size_t RecentTexts = 4;
+  std::array<std::pair<const std::string*, LaidText*>, RecentTexts> recentTexts_{};
   std::optional<double> ascent_;
   // Texts waiting for the lines held (in the colour they are written in), in their order.
   std::vector<HeldText> heldTexts_;
@@ -149,6 +161,10 @@ class QPainterCanvas : public Canvas {
   // colour (and so stay, since only texts of that colour are drawn meanwhile), which not yet.
   std::vector<std::uint8_t> squaresKnown_;
   int squaresAcross_ = 0;
+  int squaresDown_ = 0;
+  // The squares not all of the colour above and left of each corner of the squares: (squaresDown_
+  // + 1) rows of (squaresAcross_ + 1).
+  std::vector<std::uint32_t> squaresNotAll_;
 };
 
 }  // namespace quorvat
