@@ -1830,9 +1830,9 @@ constexpr LanguageEntry VietnameseEntries[] = {
     {18479, "%s, đoạn cột %s, %s: khoảng hở giữa các thanh là %s mm, tiêu chuẩn yêu cầu %s mm."},
     {18480, "%s không được vẽ cho đến khi thép giữ đúng khoảng hở tối thiểu của tiêu chuẩn: thép sửa bằng tay đặt quá gần ở vị trí trước khi sửa không quá gần, hoặc gần hơn trước khi sửa."},
     {18481, "Chi tiết liệt kê nội lực của một phương án tải. Bao nội lực của các tổ hợp, đang hiển thị, được liệt kê theo từng thanh và từng mặt cắt ở %s."},
-    {18482, "%s không được bố trí: mối nối chồng của thép %s đường kính %s mm ở %s m trong nhịp %s sẽ cách các thanh bên cạnh %s mm trong khi cần %s mm, không có vị trí nào trong vùng nối trong tầm chiều dài thanh giữ được cặp nối, và thép cắt, neo tại gối cũng không đáp ứng: hãy đặt ít thanh hơn hoặc thanh nhỏ hơn ở đó, hoặc tăng bề rộng tiết diện."},
-    {18483, "%s không được bố trí: thép %s đường kính %s mm từ nhịp %s dài hơn chiều dài thanh thép, và cả mối nối trong vùng nối nơi hàng thép giữ được cặp nối lẫn thép cắt, neo tại gối đều không giữ được trong chiều dài đó: hãy dùng thanh nhỏ hơn, hoặc đặt chiều dài thanh dài hơn."},
-    {18484, "%s không được bố trí: không có mối nối nào trong vùng nối đáp ứng thép %s đường kính %s mm, và nếu dừng tại gối %s từ cả hai phía thì các thanh đặt cạnh nhau tại đó sẽ cách các thanh bên cạnh %s mm trong khi cần %s mm: hãy đặt ít thanh hơn hoặc thanh nhỏ hơn ở đó, hoặc tăng bề rộng tiết diện."},
+    {18482, "%s không được bố trí: mối nối chồng của %s đường kính %s mm ở %s m trong nhịp %s sẽ cách các thanh bên cạnh %s mm trong khi cần %s mm, không có vị trí nào trong vùng nối trong tầm chiều dài thanh giữ được cặp nối, và thép cắt, neo tại gối cũng không đáp ứng: hãy đặt ít thanh hơn hoặc thanh nhỏ hơn ở đó, hoặc tăng bề rộng tiết diện."},
+    {18483, "%s không được bố trí: %s đường kính %s mm từ nhịp %s dài hơn chiều dài thanh thép, và cả mối nối trong vùng nối nơi hàng thép giữ được cặp nối lẫn thép cắt, neo tại gối đều không giữ được trong chiều dài đó: hãy dùng thanh nhỏ hơn, hoặc đặt chiều dài thanh dài hơn."},
+    {18484, "%s không được bố trí: không có mối nối nào trong vùng nối đáp ứng %s đường kính %s mm, và nếu dừng tại gối %s từ cả hai phía thì các thanh đặt cạnh nhau tại đó sẽ cách các thanh bên cạnh %s mm trong khi cần %s mm: hãy đặt ít thanh hơn hoặc thanh nhỏ hơn ở đó, hoặc tăng bề rộng tiết diện."},
 };
 // clang-format on
 

@@ -226,13 +226,18 @@ std::vector<std::string> JointBeamChanges(const ColumnStance& then, const Column
   return {};
 }
 
-// The first span (segment) of `member` drawn at another section than the frame gives it now: the
-// line naming it; empty when none is.
-std::string DrawnApartLine(const TDetailingMember& member, const TDecisionInputs& now, double tolerance) {
+// The first span (segment) of `member` drawn at another section than the frame gives it now, and
+// than it was arranged at (`then`; an edit in the detailing editor): the line naming it; empty when
+// none is. A span drawn as arranged whose frame section changed since is named as a change.
+std::string DrawnApartLine(const TDetailingMember& member, const TDecisionInputs& then, const TDecisionInputs& now,
+                           double tolerance) {
   for (std::size_t j = 0; j < now.Spans.size() && j < static_cast<std::size_t>(MaxDetailingSpans); ++j) {
     const TDetailingSpan& drawn = member.Spans[j];
     const TDecisionInputs::Span& frame = now.Spans[j];
     if (SameLength(drawn.SectionB, frame.B, tolerance) && SameLength(drawn.SectionH, frame.H, tolerance)) continue;
+    if (j < then.Spans.size() && SameLength(drawn.SectionB, then.Spans[j].B, tolerance) &&
+        SameLength(drawn.SectionH, then.Spans[j].H, tolerance))
+      continue;
     return FormatText(member.Kind == 1 ? DrawingText::SpanDrawnApart : DrawingText::SegmentDrawnApart,
                       {Tcvn3ToUtf8(member.Name.view()), std::to_string(j + 1), SavedLengthText(drawn.SectionB),
                        SavedLengthText(drawn.SectionH), SavedLengthText(frame.B), SavedLengthText(frame.H)});
@@ -364,10 +369,16 @@ std::vector<std::string> SupportsSinceAssignment(const Model& model, const TDeta
     const TDetailingSupport& support = member.Supports[static_cast<std::size_t>(k - 1)];
     // A joint the model no longer has took the span's members with it: named as such elsewhere.
     if (SupportJoint(model, support.Node) == nullptr) continue;
-    const bool held = HeldAt(model, member, support.Node);
     const bool recorded = then != nullptr && k <= static_cast<int>(then->Supports.size());
     const bool wasHeld = recorded ? then->Supports[static_cast<std::size_t>(k - 1)].Held
                                   : support.SupportKind != 0 && support.Width > 0.0;
+    // Against the assignment, held as it finds a support: a member leaving the line there, its
+    // own next span's where the line bends (a gable's ridge) as well.
+    const auto crossed = [&] {
+      const std::optional<SupportAcross> across = SupportAcrossNow(model, member, k);
+      return across && across->crossed;
+    };
+    const bool held = HeldAt(model, member, support.Node) || (!recorded && wasHeld && crossed());
     const int next = std::clamp(k == 1 ? 1 : k - 1, 1, std::max(spans, 1));
     if (held && !wasHeld && recorded) {
       const std::optional<int> holder = HolderAt(model, member, support.Node);
@@ -469,7 +480,13 @@ std::vector<SinceArrange> CompareWithModel(const Model& model, double stockLengt
   const std::optional<std::vector<TDecidedMaterials>> computed = ResultSetDesigns(model.ModelBaseName);
   for (int n = 1; n <= members.Count(); ++n) {
     const TDetailingMember& member = members[n];
-    if (WhyLeftOut(member) != LeftOut::No) continue;
+    const LeftOut why = WhyLeftOut(member);
+    if (why == LeftOut::NotArranged) {
+      // Left out by Arrange for what holds it: named again, as Arrange named it.
+      const TDecisionInputs* kept = member.Decisions && member.Decisions->Inputs ? &*member.Decisions->Inputs : nullptr;
+      compared[static_cast<std::size_t>(n - 1)].apart = SupportsSinceAssignment(model, member, kept);
+    }
+    if (why != LeftOut::No) continue;
     SinceArrange& since = compared[static_cast<std::size_t>(n - 1)];
     const TDrawingDecisions& decided = *member.Decisions;
     since.misfit = DecisionsMisfitLine(model, n);
@@ -487,7 +504,7 @@ std::vector<SinceArrange> CompareWithModel(const Model& model, double stockLengt
     since.changed = SpanMemberChanges(member, *decided.Inputs);
     for (std::string& change : Changes(*decided.Inputs, now, tolerance, member.Kind == 1))
       since.changed.push_back(std::move(change));
-    if (std::string line = DrawnApartLine(member, now, tolerance); !line.empty()) since.apart.push_back(std::move(line));
+    if (std::string line = DrawnApartLine(member, *decided.Inputs, now, tolerance); !line.empty()) since.apart.push_back(std::move(line));
     for (std::string& line : SupportsSinceAssignment(model, member, &*decided.Inputs)) since.apart.push_back(std::move(line));
     if (member.Kind != 1 && !decided.Stance.joints.empty()) {
       if (!stances) stances.emplace(model);

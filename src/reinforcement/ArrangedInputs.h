@@ -93,7 +93,9 @@ void KeepArrangedFrom(TDetailingMember& member, const std::optional<TDecisionInp
 std::string DecisionsMisfitLine(const Model& model, int n);
 
 // Every detailing member compared with the model as it stands (one per member, in table order;
-// an empty judgement for a member the drawings leave out anyway, WhyLeftOut): the design results
+// an empty judgement for a member the drawings leave out anyway, WhyLeftOut, but for one not
+// arranged, whose `apart` names what holds it now against its assignment and what it was last
+// arranged from, SupportsSinceAssignment, as Arrange named it): the design results
 // of <base>.tkt read once, `stockLength` metres the stock the laps are for now. Lengths and sizes
 // count as the same within what the model file keeps (StructuralLineTolerance), strengths within a
 // millionth, areas within 0.005 cm².

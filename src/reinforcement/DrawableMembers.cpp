@@ -161,6 +161,10 @@ std::vector<std::string> LeftOutLines(const Model& model, const std::vector<Sinc
       continue;
     }
     lines.push_back(FormatText(LeftOutText(why), {name}));
+    // Left out by Arrange for what holds it: the support, joint and span, as Arrange named them.
+    if (why == LeftOut::NotArranged && n <= static_cast<int>(compared.size())) {
+      for (const std::string& line : compared[static_cast<std::size_t>(n - 1)].apart) lines.push_back(line);
+    }
     if (why == LeftOut::NotArranged && member.Arranged == MemberNotArranged && HoldsRuns(member)) {
       // Laid, but its bars need more marks than a member holds: how many spans (storeys) would do.
       if (const int fitting = SpansWithinMarks(member); fitting < member.SpanCount) {

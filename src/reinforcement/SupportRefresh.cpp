@@ -58,50 +58,54 @@ std::vector<SectionChange> RefreshSections(const Model& model, TDetailingMember&
   return changes;
 }
 
+std::optional<SupportAcross> SupportAcrossNow(const Model& model, const TDetailingMember& member, int k) {
+  const int spans = std::min<int>(member.SpanCount, MaxDetailingSpans);
+  const TDetailingSupport& support = member.Supports[static_cast<std::size_t>(k - 1)];
+  const TGraphNode* joint = SupportJoint(model, support.Node);
+  if (joint == nullptr) return std::nullopt;
+  // A model member of the span before or after the support that ends at its joint.
+  for (int j = std::max(1, k - 1); j <= std::min(k, spans); ++j) {
+    const TDetailingSpan& span = member.Spans[static_cast<std::size_t>(j - 1)];
+    for (int m = 0; m < span.MemberCount && m < MaxSpanMembers; ++m) {
+      const int index = FindMemberIndex(model, span.SpanMembers[static_cast<std::size_t>(m)]);
+      if (index < 0) continue;
+      const TGraphLine& line = model.Members[static_cast<std::size_t>(index)];
+      if (line.NodeI != support.Node && line.NodeJ != support.Node) continue;
+      const TGraphNode* i = SupportJoint(model, line.NodeI);
+      const TGraphNode* other = SupportJoint(model, line.NodeI == support.Node ? line.NodeJ : line.NodeI);
+      const TGraphNode* jEnd = SupportJoint(model, line.NodeJ);
+      if (i == nullptr || other == nullptr || jEnd == nullptr) continue;
+      if (SupportPointsCoincide(SupportJointPoint(*i), SupportJointPoint(*jEnd))) continue;
+      return SupportAtJoint(model, static_cast<std::size_t>(index), support.Node, SupportJointPoint(*joint),
+                            SupportJointPoint(*other), SupportJointPoint(*i), SupportJointPoint(*jEnd));
+    }
+  }
+  return std::nullopt;
+}
+
 std::vector<SupportChange> RefreshSupports(const Model& model, TDetailingMember& member) {
   std::vector<SupportChange> changes;
   const int supports = std::min<int>(member.SupportCount, MaxDetailingSupports);
-  const int spans = std::min<int>(member.SpanCount, MaxDetailingSpans);
   for (int k = 1; k <= supports; ++k) {
     TDetailingSupport& support = member.Supports[static_cast<std::size_t>(k - 1)];
-    const TGraphNode* joint = SupportJoint(model, support.Node);
-    if (joint == nullptr) continue;
-    // A model member of the span before or after the support that ends at its joint.
-    bool found = false;
-    for (int j = std::max(1, k - 1); j <= std::min(k, spans) && !found; ++j) {
-      const TDetailingSpan& span = member.Spans[static_cast<std::size_t>(j - 1)];
-      for (int m = 0; m < span.MemberCount && m < MaxSpanMembers && !found; ++m) {
-        const int index = FindMemberIndex(model, span.SpanMembers[static_cast<std::size_t>(m)]);
-        if (index < 0) continue;
-        const TGraphLine& line = model.Members[static_cast<std::size_t>(index)];
-        if (line.NodeI != support.Node && line.NodeJ != support.Node) continue;
-        const TGraphNode* i = SupportJoint(model, line.NodeI);
-        const TGraphNode* other = SupportJoint(model, line.NodeI == support.Node ? line.NodeJ : line.NodeI);
-        const TGraphNode* jEnd = SupportJoint(model, line.NodeJ);
-        if (i == nullptr || other == nullptr || jEnd == nullptr) continue;
-        if (SupportPointsCoincide(SupportJointPoint(*i), SupportJointPoint(*jEnd))) continue;
-        found = true;
-        SupportAcross across =
-            SupportAtJoint(model, static_cast<std::size_t>(index), support.Node, SupportJointPoint(*joint),
-                           SupportJointPoint(*other), SupportJointPoint(*i), SupportJointPoint(*jEnd));
-        if (!across.crossed) continue;
-        if (across.label.empty() && !support.AxisLabel.view().empty()) {
-          // An axis whose member the model no longer gives as a line still labels the support it
-          // labelled, at the offset it was entered with: nothing else says where it runs.
-          if (const TTrucKT* kept = AxisWithoutLine(model, support.AxisLabel.str())) {
-            across.label = support.AxisLabel.str();
-            across.axisOffset = kept->LeftOffset;
-          }
-        }
-        if (std::fabs(across.width - support.Width) > SameLength ||
-            std::fabs(across.axisOffset - support.AxisPosition) > SameLength) {
-          changes.push_back({k, support.Width, support.AxisPosition, across.width, across.axisOffset});
-        }
-        support.Width = across.width;
-        support.AxisPosition = across.axisOffset;
-        support.AxisLabel = across.label;
+    std::optional<SupportAcross> found = SupportAcrossNow(model, member, k);
+    if (!found || !found->crossed) continue;
+    SupportAcross& across = *found;
+    if (across.label.empty() && !support.AxisLabel.view().empty()) {
+      // An axis whose member the model no longer gives as a line still labels the support it
+      // labelled, at the offset it was entered with: nothing else says where it runs.
+      if (const TTrucKT* kept = AxisWithoutLine(model, support.AxisLabel.str())) {
+        across.label = support.AxisLabel.str();
+        across.axisOffset = kept->LeftOffset;
       }
     }
+    if (std::fabs(across.width - support.Width) > SameLength ||
+        std::fabs(across.axisOffset - support.AxisPosition) > SameLength) {
+      changes.push_back({k, support.Width, support.AxisPosition, across.width, across.axisOffset});
+    }
+    support.Width = across.width;
+    support.AxisPosition = across.axisOffset;
+    support.AxisLabel = across.label;
   }
   return changes;
 }

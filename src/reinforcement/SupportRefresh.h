@@ -2,9 +2,11 @@
 // the member was made, or a member file of an earlier version, gives other widths and axes.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "core/Bien.h"
+#include "core/SectionAlong.h"
 
 namespace quorvat {
 
@@ -27,6 +29,12 @@ struct SectionChange {
 // different sizes is left as it was and its number added to `notOne`. Members without a section
 // the model knows give nothing, and a span of only such members is kept.
 std::vector<SectionChange> RefreshSections(const Model& model, TDetailingMember& member, std::vector<int>& notOne);
+
+// What the assignment finds at support `k` (from 1) of `member` as the model stands
+// (SupportAtJoint, from a model member of the span before or after it that ends at its joint): a
+// member other than that one leaving its line there (crossed), with its width and axis; nothing
+// where its joint or no such member of its spans is in the model.
+std::optional<SupportAcross> SupportAcrossNow(const Model& model, const TDetailingMember& member, int k);
 
 // Takes each support's width, axis offset and axis label from the member crossing the line there
 // (SupportAtJoint, as the assignment found them), for every support whose joint a model member of

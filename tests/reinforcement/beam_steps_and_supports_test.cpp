@@ -383,10 +383,10 @@ TEST(HeavyFrameBeam, BarsSideBySideKeepTheirSpacingInsideTheSupportsToo) {
       if (bays == 4) {
         EXPECT_NE(a.model.DetailingMembers[1].Arranged, MemberArranged);
         for (const int support : {2, 3, 4}) {
-          EXPECT_NE(a.messages.find("stopped at support " + std::to_string(support) +
-                                    " from both sides they would pass each other there 2.5 mm clear"),
-                    std::string::npos)
-              << a.messages;
+          const std::string named =
+              FormatText(ReinforcementText::PassNotHeld, {"D1", GetText(ReinforcementText::FaceBottom), "25",
+                                                          std::to_string(support), "2.5", "25.0"});
+          EXPECT_NE(a.messages.find(named), std::string::npos) << named << "\n" << a.messages;
         }
         continue;
       }

@@ -184,6 +184,10 @@ TEST_F(ArrangedFrame, EachChangeAfterArrangeIsNamedOrCheckedAsItShouldBe) {
       EXPECT_TRUE(Holds(leftOut, c.named)) << c.named << "\nin\n" << Joined(leftOut);
       EXPECT_EQ(Job(&compared).find("\r\nB1\r\n"), std::string::npos);
     }
+    if (std::string(c.what) == "section") {
+      // Drawn as arranged: the frame's change is named once, not as a section edited apart.
+      EXPECT_FALSE(Holds(leftOut, "is drawn at")) << Joined(leftOut);
+    }
     if (std::string(c.what) == "a beam at a column's joint") {
       // The columns' heads were decided from the beam's depth at their joint.
       EXPECT_TRUE(Holds(leftOut, FormatText(DrawingText::ChangedJointBeams, {"2", "0.22 x 0.7", "0.22 x 0.5"})))
@@ -614,6 +618,8 @@ TEST(SupportsSinceAssignment, ASupportNoLongerHeldIsNeverLaidAsIfItStood) {
       EXPECT_EQ(DecisionsMisfitLine(f.model, 1), "");
       const std::vector<quorvat::SinceArrange> compared = CompareWithModel(f.model, 11.7);
       EXPECT_FALSE(DrawnNow(f.model, 1, compared));
+      // Export names why, as Arrange did.
+      EXPECT_TRUE(Holds(LeftOutLines(f.model, compared), c.named)) << Joined(LeftOutLines(f.model, compared));
     }
     // Assigned again as the model now stands: its spans and supports come from the assignment.
     if (!c.column) continue;
@@ -643,6 +649,30 @@ TEST(SupportsSinceAssignment, ASupportNoLongerHeldIsNeverLaidAsIfItStood) {
     f.model.DetailingMembers[1] = again;
     qvtest::RecordingReporter reporter;
     EXPECT_EQ(ArrangeReinforcement(f.model, reporter), 1) << Joined(reporter.messages);
+    EXPECT_FALSE(Holds(reporter.messages, "D2 is left out")) << Joined(reporter.messages);
+  }
+}
+
+// A beam bent at a support (a gable's ridge: its next span's member leaves its line there, and the
+// assignment gave the support that member's width) is held there as the assignment found it:
+// nothing is told, on the first Arrange as after it.
+TEST(SupportsSinceAssignment, ABeamBentAtASupportIsHeldThereAsAssigned) {
+  SwitchLanguage(LanguageEnglish);
+  qvtest::ArrangementModel f;
+  TwoSpanBeamD2(f, false);
+  f.model.Nodes[2].Restraint = 0;
+  f.model.Nodes[2].Z = 1.0;  // joint 3, the ridge
+  TTDThanh section;
+  section.Name = "D22X50";
+  section.Values[0] = 0.22;
+  section.Values[1] = 0.5;
+  f.model.Sections.Add(section);
+  for (TGraphLine& line : f.model.Members) line.SectionName = "D22X50";
+  f.model.DetailingMembers[1].Supports[1].Width = 0.22;
+  for (int round = 1; round <= 2; ++round) {
+    SCOPED_TRACE(round);
+    qvtest::RecordingReporter reporter;
+    ArrangeReinforcement(f.model, reporter);
     EXPECT_FALSE(Holds(reporter.messages, "D2 is left out")) << Joined(reporter.messages);
   }
 }
