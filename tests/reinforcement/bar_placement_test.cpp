@@ -14,6 +14,7 @@
 #include "../drawgen/QvtdxfRun.h"
 #include "ArrangementFixture.h"
 #include "DrawingJobFixture.h"
+#include "DxfBarPlaces.h"
 #include "core/Language.h"
 #include "core/LengthUnitFactor.h"
 #include "core/TextFile.h"
@@ -451,20 +452,7 @@ std::vector<std::pair<double, double>> TopRowDots(const std::string& job) {
   EXPECT_EQ(run.status, 0) << run.errors;
   // A job of beams alone is drawn as the model's one drawing.
   const fs::path dxf = drawgentest::ModelFolder() / "frame.dxf";
-  const fs::path script = fs::path(QUORVAT_TEST_DATA_DIR) / ".." / "drawgen" / "dxf_bar_places.py";
-  const fs::path report = qvtest::TestHome() / "places.txt";
-  EXPECT_EQ(std::system(("/usr/bin/python3 '" + script.string() + "' '" + dxf.string() + "' >'" + report.string() +
-                         "' 2>&1").c_str()),
-            0);
-  std::istringstream in(qvtest::ReadBytes(report));
-  std::vector<std::array<double, 3>> dots, edges;
-  std::string kind;
-  while (in >> kind) {
-    std::array<double, 3> v{};
-    in >> v[0] >> v[1] >> v[2];
-    if (kind == "DOT") dots.push_back(v);
-    if (kind == "EDGE") edges.push_back(v);
-  }
+  const auto [dots, edges] = qvtest::ReadDxfBarPlaces(dxf);
   // The first section's top edge: an outline line 15 units (300 mm) long.
   const auto top = std::find_if(edges.begin(), edges.end(), [](const auto& e) { return std::abs(e[1] - e[0] - 15) < 1e-3; });
   EXPECT_NE(top, edges.end());

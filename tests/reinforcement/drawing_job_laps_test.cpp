@@ -14,6 +14,7 @@
 
 #include "../drawgen/QvtdxfRun.h"
 #include "DrawingJobFixture.h"
+#include "DxfBarPlaces.h"
 #include "reinforcement/DrawableMembers.h"
 #include "common/RecordingReporter.h"
 #include "common/TestHome.h"
@@ -74,20 +75,7 @@ struct SectionRow {
   std::vector<std::pair<double, double>> dots;
 };
 std::vector<SectionRow> SectionRows(const std::filesystem::path& dxf, double width, double depth) {
-  const std::filesystem::path script = std::filesystem::path(QUORVAT_TEST_DATA_DIR) / ".." / "drawgen" / "dxf_bar_places.py";
-  const std::filesystem::path report = qvtest::TestHome() / "places.txt";
-  EXPECT_EQ(std::system(("/usr/bin/python3 '" + script.string() + "' '" + dxf.string() + "' >'" + report.string() +
-                         "' 2>&1").c_str()),
-            0);
-  std::istringstream in(qvtest::ReadBytes(report));
-  std::vector<std::array<double, 3>> dots, edges;
-  std::string kind;
-  while (in >> kind) {
-    std::array<double, 3> v{};
-    in >> v[0] >> v[1] >> v[2];
-    if (kind == "DOT") dots.push_back(v);
-    if (kind == "EDGE") edges.push_back(v);
-  }
+  const auto [dots, edges] = qvtest::ReadDxfBarPlaces(dxf);
   const double unit = 20;  // mm to a drawing unit of the sections
   std::vector<SectionRow> rows;
   for (const auto& edge : edges) {
