@@ -22,8 +22,6 @@ constexpr double FixedRowInset = 40.0;
 // beam (metres) do not run beside each other.
 constexpr double SameLevel = 0.001;
 constexpr double SamePlace = 1e-6;
-// The side bars' layer.
-constexpr int SideLayer = 5;
 
 double Of(const std::vector<double>& values, int oneBased) { return values[static_cast<std::size_t>(oneBased - 1)]; }
 

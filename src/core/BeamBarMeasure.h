@@ -144,6 +144,9 @@ class BeamLine {
   std::vector<double> starts_;
 };
 
+// The side bars' layer.
+inline constexpr int SideLayer = 5;
+
 // The row of a bar: its layer (1, 2 bottom, 3, 4 top, 5 the side bars), the outer row of its face
 // where the record gives none.
 int BarLayer(const BeamBar& bar);

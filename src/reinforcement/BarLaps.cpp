@@ -119,7 +119,7 @@ LapSplit AnchoredAtSupports(const BeamBar& bar, const BeamBarGeometry& beam, con
       }
       return;
     }
-    if (BarLayer(piece) == 5 || rules.anchorage <= 0.0) return;
+    if (BarLayer(piece) == SideLayer || rules.anchorage <= 0.0) return;
     if (piece.startSpan != bar.startSpan || piece.startPos != bar.startPos) {
       const auto [leg, ok] = BottomLegAt(piece, beam, piece.startSpan, piece.startSpan, rules.anchorage);
       piece.startUp = leg;
