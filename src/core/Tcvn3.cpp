@@ -2,6 +2,8 @@
 #include "core/Tcvn3.h"
 
 #include <array>
+#include <cstdint>
+#include <cstring>
 #include <optional>
 #include <unordered_map>
 
@@ -118,6 +120,15 @@ bool LooksLikeUtf8(std::string_view text) {
   bool multiByte = false;
   size_t pos = 0;
   while (pos < text.size()) {
+    // ASCII (nearly every line of a model file) passed over eight bytes at a time.
+    std::uint64_t eight = 0;
+    if (pos + sizeof eight <= text.size()) {
+      std::memcpy(&eight, text.data() + pos, sizeof eight);
+      if ((eight & 0x8080808080808080ULL) == 0) {
+        pos += sizeof eight;
+        continue;
+      }
+    }
     if (static_cast<unsigned char>(text[pos]) < 0x80) {
       ++pos;
       continue;

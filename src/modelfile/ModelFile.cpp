@@ -5,8 +5,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdint>
-#include <cstring>
 #include <filesystem>
 
 #include "core/Language.h"
@@ -158,27 +156,12 @@ bool CheckValuesForAnalysis(LineCursor& text, Model& model, Reporter& reporter) 
   return true;
 }
 
-// Whether the bytes hold one of 0x80 or above, eight at a time: a line of ASCII alone (nearly every
-// line of a model file) is no UTF-8 text of letters beyond it.
-bool HasByteBeyondAscii(std::string_view bytes) {
-  constexpr std::uint64_t HighBits = 0x8080808080808080ULL;
-  std::size_t k = 0;
-  for (; k + sizeof(std::uint64_t) <= bytes.size(); k += sizeof(std::uint64_t)) {
-    std::uint64_t eight = 0;
-    std::memcpy(&eight, bytes.data() + k, sizeof eight);
-    if ((eight & HighBits) != 0) return true;
-  }
-  for (; k < bytes.size(); ++k)
-    if (static_cast<unsigned char>(bytes[k]) >= 0x80) return true;
-  return false;
-}
-
 // The texts of a model file are TCVN3; one saved as UTF-8 by an editor is read byte by byte as
 // TCVN3 and its Vietnamese letters come out wrong in the views and the exports. Said once, at the
 // first such line; the file is read as it is.
 void SayTextNotTcvn3(const LineCursor& text, Model& model, Reporter& reporter) {
   for (int i = 0; i < text.LineCount(); ++i) {
-    if (!HasByteBeyondAscii(text.Line(i)) || !LooksLikeUtf8(text.Line(i))) continue;
+    if (!LooksLikeUtf8(text.Line(i))) continue;
     model.LineNo = i + 1;
     reporter.ShowMessageBox(FormatText(TextId::TextNotTcvn3, {std::to_string(i + 1)}));
     model.LineNo = 0;

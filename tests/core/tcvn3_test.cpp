@@ -1,6 +1,8 @@
 // The TCVN3 codec: exact bytes both ways, and refusal of what the code page cannot hold.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "core/Tcvn3.h"
 
 using namespace quorvat;
@@ -49,4 +51,21 @@ TEST(Tcvn3, RefusesWhatItCannotHold) {
   EXPECT_FALSE(Utf8ToTcvn3("Cột Ấ", out, &bad));
   EXPECT_EQ(bad, "Ấ");
   EXPECT_EQ(Utf8ToTcvn3Lossy("aẤb"), "a?b");
+}
+
+// A line is taken for UTF-8 only where it has a multi-byte letter and every byte beyond ASCII
+// forms one, wherever in a run of eight bytes the letter falls.
+TEST(Tcvn3, LooksLikeUtf8OnlyWithWholeMultiByteLetters) {
+  struct Case { std::string text; bool utf8; };
+  const Case cases[] = {
+      {"", false},
+      {"NUT 1 0.000 0.000 0.000", false},
+      {"1234567\xC3\xA1", true},             // the letter across the eighth byte
+      {"12345678\xC3\xA1" "abcdefgh", true},  // the letter opening the second eight
+      {"Tên tệp của mô hình", true},
+      {"T\xAAn t\xD6p c\xF1" "a m\xAB h\xDAnh", false},  // TCVN3 bytes
+      {"abcdefg\xC3", false},                // a letter cut short at the end
+      {"abcdefghijklmno\xA1", false},        // a lone byte beyond ASCII after two ASCII eights
+  };
+  for (const Case& c : cases) EXPECT_EQ(LooksLikeUtf8(c.text), c.utf8) << c.text;
 }
