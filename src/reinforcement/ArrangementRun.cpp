@@ -3,6 +3,7 @@
 #include "reinforcement/ArrangementRun.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "core/Tcvn3.h"
 #include "reinforcement/ArrangementCheck.h"
 #include "reinforcement/ArrangementWork.h"
+#include "reinforcement/BarDiameterTable.h"
 #include "reinforcement/BarPlacement.h"
 #include "reinforcement/BarSchedule.h"
 #include "reinforcement/BeamLayout.h"
@@ -210,6 +212,160 @@ std::string NoteLine(const std::string& name, const ArrangementNote& note, const
   return {};
 }
 
+// Lays a member's bars once, with the face bounds `work` holds, and decides how it is drawn: its
+// bar schedule, the steel its marks provide against the design, its laps and bar ends; every
+// problem met is in `work.notes`, and a member so left short is MemberSteelShort.
+void ArrangeMemberOnce(Model& model, TDetailingMember& member, ArrangementWork& work, const DesignResultIndex& results,
+                       double stockLength) {
+  if (member.Kind == 1) ArrangeSteppedBeamBars(member, work);
+  else ArrangeColumnBars(member, work);
+  if (member.Arranged != 0) {
+    const bool column = member.Kind != 1;
+    bool room = BuildBarSchedule(member);
+    if (room && column) room = AddSecondAxisBars(member, work);
+    // A column counts its own segments; a beam the thirds of its spans.
+    const int empty = column ? static_cast<int>(work.emptySegments.size()) : work.emptyThirds;
+    if (empty > 0) work.notes.push_back({ArrangementProblem::NoBarsFit, empty});
+    // A beam's rows as its marks lay them, at the covers of its design (BarPlacement.h).
+    if (!column && work.topCover > 0 && work.bottomCover > 0) {
+      work.tightPlaces = TightPlaces(member, work.Covers(), work.lengthUnit);
+    }
+    if (work.tightPlaces > 0) work.notes.push_back({ArrangementProblem::LayerTooTight, work.tightPlaces});
+    if (!room) {
+      member.MarkCount = 0;
+      member.Arranged = MemberNotArranged;
+      // How many of its first spans (storeys) a member may have for its bars to fit the marks.
+      work.notes.push_back({ArrangementProblem::TooManyMarks, SpansWithinMarks(member)});
+    } else {
+      // Whatever the layout could or could not do, every place that the bars leave short of
+      // the design is named; a member so left is not arranged, and the drawings leave it out.
+      std::vector<ArrangementNote> shortfalls = CheckProvidedSteel(member, work.demands);
+      std::erase_if(shortfalls, [&work](const ArrangementNote& note) { return ShortfallExplained(work.notes, note); });
+      work.notes.insert(work.notes.end(), shortfalls.begin(), shortfalls.end());
+      // What holds each place short: the range, the section; a corner note gives way to them.
+      NoteWhatFits(work.notes, member, work.lengthUnit, work.Covers(), MemberBarRange(model, member),
+                   TensionLimitRatio(model, member));
+      // How the member is drawn is decided here, once, from the model as it stands; the
+      // drawing job writes it (DecidedDrawing.h). A beam's bottom bars are stopped and
+      // anchored where its soffit steps, and an end that cannot be keeps it from the drawings.
+      member.Decisions = DecideDrawing(model, member, work.Stances(), stockLength);
+      // And what it was arranged from, for Export to compare with the model as it then stands.
+      member.Decisions->Inputs = ArrangedFrom(model, member, results);
+      for (const ArrangementNote& note : CheckStepAnchorages(member.Decisions->ShortAnchorages, UnitsPerMetre(model))) {
+        work.notes.push_back(note);
+      }
+      // A lap that no place holds, and a bar that nothing keeps within the stock, leave the
+      // member out: each named with its place.
+      if (!column) {
+        for (const ArrangementNote& note : LapNotesHeldBy(member, *member.Decisions, UnitsPerMetre(model))) {
+          work.notes.push_back(note);
+        }
+      }
+      // The rows as just decided, each lap's two pieces a pair at their bar's place: a place
+      // counts once, whether its marks' row or a lap there stands too close.
+      if (!column && member.Decisions->HasCovers) {
+        if (const int drawn = member.Decisions->TightPlaces; drawn > 0) {
+          const auto tight = std::find_if(work.notes.begin(), work.notes.end(), [](const ArrangementNote& note) {
+            return note.Problem == ArrangementProblem::LayerTooTight;
+          });
+          if (tight != work.notes.end()) tight->Value = std::max(tight->Value, drawn);
+          else work.notes.push_back({ArrangementProblem::LayerTooTight, drawn});
+        }
+      }
+      if (NotesLeaveSteelShort(work.notes)) member.Arranged = MemberSteelShort;
+    }
+  }
+}
+
+// The faces of a beam (0 the bottom, 1 the top) whose laps its decision could not lay: a lap its
+// row cannot hold, a pass its support cannot hold, or a bar nothing keeps within the stock.
+std::array<bool, 2> FacesWithLapsNotLaid(const TDetailingMember& member) {
+  std::array<bool, 2> faces{};
+  if (!member.Decisions) return faces;
+  for (const TDecidedLapNote& lap : member.Decisions->LapNotes) {
+    if ((!lap.TooTight && !lap.TooLong) || lap.Mark < 1 || lap.Mark > member.MarkCount || lap.Mark > MaxBarMarks) continue;
+    const int layer = member.Marks[static_cast<std::size_t>(lap.Mark - 1)].Layer;
+    if (layer >= 1 && layer <= 4) faces[layer >= 3 ? 1 : 0] = true;
+  }
+  return faces;
+}
+
+// The most bars any row (layer) of a beam face holds in one third of a span, as laid.
+int MostBarsInRow(const TDetailingMember& member, bool top) {
+  int most = 0;
+  for (int s = 0; s < member.SpanCount && s < MaxDetailingSpans; ++s) {
+    const TDetailingSpan& span = member.Spans[static_cast<std::size_t>(s)];
+    for (const TSpanThird& third : top ? span.Face2 : span.Face1) {
+      std::array<int, 2> inRow{};
+      for (int r = 0; r < third.RunCount && r < MaxBarRunsPerThird; ++r) {
+        const TBarRun& run = third.Runs[static_cast<std::size_t>(r)];
+        if (run.Layer == 1 || run.Layer == 2) inRow[run.Layer - 1] += run.BarCount;
+      }
+      most = std::max({most, inRow[0], inRow[1]});
+    }
+  }
+  return most;
+}
+
+// What a face whose laps could not be laid tries next, in order: fewer, larger bars (its corner
+// bars one size larger and on, up to the range's largest, each laid by the ordinary selection),
+// then rows of fewer bars (one fewer a row and on, down to the corner pair alone: the rest in the
+// second layer or in larger bars, again from its own corner size up).
+std::vector<ArrangementWork::FaceBound> FaceBoundsToTry(int corner, int largest, int mostInRow) {
+  std::vector<ArrangementWork::FaceBound> tries;
+  if (corner < 1) return tries;
+  for (int c = corner + 1; c <= largest; ++c) tries.push_back({c, 0});
+  for (int most = mostInRow - 1; most >= 2; --most) {
+    for (int c = corner; c <= std::max(corner, largest); ++c) tries.push_back({c, most});
+  }
+  return tries;
+}
+
+// Arranges a member (ArrangeMemberOnce). Where a beam face's laps cannot be laid (a lap its row
+// cannot hold in its zones, bars stopped at a support from both sides that cannot pass there, a bar
+// nothing keeps within the stock), the face is laid again with fewer, larger bars, then with rows of
+// fewer bars (FaceBoundsToTry), both faces at once where both fail, and the first layout the member
+// takes whole (every lap laid, every place served, every row clear) is kept. Where none serves,
+// the member keeps the bars it takes by itself, and the notes name each place as they do.
+void ArrangeMember(Model& model, TDetailingMember& member, ArrangementWork& work, const DesignResultIndex& results,
+                   double stockLength) {
+  work.faceBounds = {};
+  ArrangeMemberOnce(model, member, work, results, stockLength);
+  std::array<bool, 2> failing = FacesWithLapsNotLaid(member);
+  if (member.Kind != 1 || member.Arranged == MemberNotArranged || (!failing[0] && !failing[1])) return;
+  std::array<std::vector<ArrangementWork::FaceBound>, 2> tries;
+  for (const bool top : {false, true}) {
+    tries[top ? 1 : 0] = FaceBoundsToTry(top ? work.topCornerIndex : work.bottomCornerIndex,
+                                         std::min(work.setting.MaxDiameter, BarDiameterCount), MostBarsInRow(member, top));
+  }
+  std::array<std::size_t, 2> next{};
+  for (;;) {
+    bool moved = false;
+    for (std::size_t f = 0; f < 2; ++f) {
+      if (!failing[f]) continue;
+      if (next[f] >= tries[f].size()) {
+        moved = false;
+        break;
+      }
+      work.faceBounds[f] = tries[f][next[f]++];
+      moved = true;
+    }
+    if (!moved) break;
+    ArrangeMemberOnce(model, member, work, results, stockLength);
+    if (member.Arranged == MemberArranged) {
+      work.faceBounds = {};
+      return;
+    }
+    const std::array<bool, 2> still = FacesWithLapsNotLaid(member);
+    // A layout whose laps are laid but that leaves the member short otherwise is no answer either:
+    // the faces tried go on to their next bounds.
+    failing = still[0] || still[1] ? still : failing;
+  }
+  // None serves: the bars the member takes by itself, which the notes name.
+  work.faceBounds = {};
+  ArrangeMemberOnce(model, member, work, results, stockLength);
+}
+
 }  // namespace
 
 std::string ArrangementNoteLine(const std::string& name, const ArrangementNote& note, const std::string& resultPath,
@@ -282,64 +438,7 @@ int ArrangeReinforcement(Model& model, Reporter& reporter, const std::function<v
       if (betweenMembers) betweenMembers();
       continue;
     }
-    if (member.Kind == 1) ArrangeSteppedBeamBars(member, work);
-    else ArrangeColumnBars(member, work);
-    if (member.Arranged != 0) {
-      const bool column = member.Kind != 1;
-      bool room = BuildBarSchedule(member);
-      if (room && column) room = AddSecondAxisBars(member, work);
-      // A column counts its own segments; a beam the thirds of its spans.
-      const int empty = column ? static_cast<int>(work.emptySegments.size()) : work.emptyThirds;
-      if (empty > 0) work.notes.push_back({ArrangementProblem::NoBarsFit, empty});
-      // A beam's rows as its marks lay them, at the covers of its design (BarPlacement.h).
-      if (!column && work.topCover > 0 && work.bottomCover > 0) {
-        work.tightPlaces = TightPlaces(member, work.Covers(), work.lengthUnit);
-      }
-      if (work.tightPlaces > 0) work.notes.push_back({ArrangementProblem::LayerTooTight, work.tightPlaces});
-      if (!room) {
-        member.MarkCount = 0;
-        member.Arranged = MemberNotArranged;
-        // How many of its first spans (storeys) a member may have for its bars to fit the marks.
-        work.notes.push_back({ArrangementProblem::TooManyMarks, SpansWithinMarks(member)});
-      } else {
-        // Whatever the layout could or could not do, every place that the bars leave short of
-        // the design is named; a member so left is not arranged, and the drawings leave it out.
-        std::vector<ArrangementNote> shortfalls = CheckProvidedSteel(member, work.demands);
-        std::erase_if(shortfalls, [&work](const ArrangementNote& note) { return ShortfallExplained(work.notes, note); });
-        work.notes.insert(work.notes.end(), shortfalls.begin(), shortfalls.end());
-        // What holds each place short: the range, the section; a corner note gives way to them.
-        NoteWhatFits(work.notes, member, work.lengthUnit, work.Covers(), MemberBarRange(model, member),
-                     TensionLimitRatio(model, member));
-        // How the member is drawn is decided here, once, from the model as it stands; the
-        // drawing job writes it (DecidedDrawing.h). A beam's bottom bars are stopped and
-        // anchored where its soffit steps, and an end that cannot be keeps it from the drawings.
-        member.Decisions = DecideDrawing(model, member, work.Stances(), stockLength);
-        // And what it was arranged from, for Export to compare with the model as it then stands.
-        member.Decisions->Inputs = ArrangedFrom(model, member, results);
-        for (const ArrangementNote& note : CheckStepAnchorages(member.Decisions->ShortAnchorages, UnitsPerMetre(model))) {
-          work.notes.push_back(note);
-        }
-        // A lap that no place holds, and a bar that nothing keeps within the stock, leave the
-        // member out: each named with its place.
-        if (!column) {
-          for (const ArrangementNote& note : LapNotesHeldBy(member, *member.Decisions, UnitsPerMetre(model))) {
-            work.notes.push_back(note);
-          }
-        }
-        // The rows as just decided, each lap's two pieces a pair at their bar's place: a place
-        // counts once, whether its marks' row or a lap there stands too close.
-        if (!column && member.Decisions->HasCovers) {
-          if (const int drawn = member.Decisions->TightPlaces; drawn > 0) {
-            const auto tight = std::find_if(work.notes.begin(), work.notes.end(), [](const ArrangementNote& note) {
-              return note.Problem == ArrangementProblem::LayerTooTight;
-            });
-            if (tight != work.notes.end()) tight->Value = std::max(tight->Value, drawn);
-            else work.notes.push_back({ArrangementProblem::LayerTooTight, drawn});
-          }
-        }
-        if (NotesLeaveSteelShort(work.notes)) member.Arranged = MemberSteelShort;
-      }
-    }
+    ArrangeMember(model, member, work, results, stockLength);
     if (member.Arranged != 0 && work.topCover > 0 && work.bottomCover > 0) {
       // Where the bars could not stand at the setting's cover and keep the code's least concrete.
       for (const std::string& raised : RaisedCoverLines(member, work.Covers())) coverLines += "\n" + raised;

@@ -133,6 +133,16 @@ struct ArrangementWork {
   // Beams: the largest bottom bar (table index) the layout may lay, 0 for the range's own; set by
   // the caller for a beam whose bottom bars must anchor where the soffit steps, kept over its start.
   int bottomLargestIndex = 0;
+  // Beams: what a face (index 0 the bottom, 1 the top) is laid with where its laps could not be
+  // laid with the bars it takes by itself (ArrangeReinforcement): its corner bars of at least the
+  // table index `leastCorner` (0 for the member's own), and no row of it holding more than
+  // `mostInRow` bars (0 for no bound). Set by the caller, kept over the member's start.
+  struct FaceBound {
+    int leastCorner = 0;
+    int mostInRow = 0;
+    bool operator==(const FaceBound&) const = default;
+  };
+  std::array<FaceBound, 2> faceBounds{};
   int emptyThirds = 0;  // thirds for which no bars fit, in the member being arranged
   // Beams: the side inset (cm, SideInset in BarPlacement.h) the face being laid is checked at at
   // least: the one the other face's corner bars ask.

@@ -147,6 +147,7 @@ struct FaceSection {
   BarCover cover;       // cm, to the bars' centres and the code's least
   bool top = false;
   double side = 0.0;    // cm: the least side inset the rows are checked at (the other face's)
+  int mostInRow = 0;    // the most bars a row may hold, 0 for no bound (ArrangementWork::FaceBound)
 };
 
 double LargestOf(const std::vector<int>& layer) {
@@ -161,6 +162,9 @@ double LargestOf(const std::vector<int>& layer) {
 // two neighbours (RowKeepsClearSpacing), as the drawings place them.
 bool ChoiceFits(const TBarChoice& choice, const FaceSection& face) {
   const std::array<std::vector<int>, 2> layers = LayersOf(choice);
+  for (const std::vector<int>& layer : layers) {
+    if (face.mostInRow > 0 && static_cast<int>(layer.size()) > face.mostInRow) return false;
+  }
   SideInset side{face.side};
   if (!layers[0].empty()) side.Take(face.cover, BarDiameter(layers[0].front()));
   TSpanThird laid{};
@@ -246,6 +250,7 @@ bool PlanZones(TDetailingMember& member, const ArrangementWork& work, const std:
     face.top = top;
     face.cover = work.Cover(top);
     face.side = work.sideInset;
+    face.mostInRow = work.faceBounds[top ? 1 : 0].mostInRow;
     double width = 0.0;  // the model's unit
     for (std::size_t k = 0; k < zone.thirds.size(); ++k) {
       const ThirdRef& ref = zone.thirds[k];
@@ -346,10 +351,13 @@ bool PlanBottomZones(TDetailingMember& member, const ArrangementWork& work, int 
 // corner size of the range, heavy zones take more bars (pattern 8), again from the member's corner
 // index up. When even that serves no size, the largest lays the zones it serves and the others stay
 // empty: the check after the layout names them, and the member is not drawn with bars closer than
-// the code allows or with less steel than its design. Answers the number of thirds left empty.
+// the code allows or with less steel than its design. A face bound (ArrangementWork::FaceBound)
+// starts the corner sizes at its least corner (within the range) and keeps every row within its
+// most bars. Answers the number of thirds left empty.
 int LayFace(TDetailingMember& member, ArrangementWork& work, bool top) {
   int& corner = top ? work.topCornerIndex : work.bottomCornerIndex;
   int largest = std::max(corner, work.setting.MaxDiameter);
+  corner = std::min(std::max(corner, work.faceBounds[top ? 1 : 0].leastCorner), largest);
   if (!top && work.bottomLargestIndex > 0) {
     largest = std::min(largest, work.bottomLargestIndex);
     corner = std::min(corner, largest);

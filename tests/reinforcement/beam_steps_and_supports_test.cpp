@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -26,6 +27,7 @@
 #include "drawgen/passes/BarPlacing.h"
 #include "drawgen/passes/BeamBarList.h"
 #include "drawgen/passes/BeamLaps.h"
+#include "drawgen/passes/BeamSectionPlacing.h"
 #include "reinforcement/ArrangementRun.h"
 #include "reinforcement/BarDiameterTable.h"
 #include "reinforcement/BarPlacement.h"
@@ -109,7 +111,9 @@ struct Arranged {
 };
 
 // The frame designed, its beam line made one detailing member "D1" and arranged.
-Arranged DesignAndArrange(const std::string& text, const std::string& name, int spans) {
+// `firstBeam` is the model member of the beam's first span, the spans' members following it (0: the
+// member after the columns, as FrameText numbers them).
+Arranged DesignAndArrange(const std::string& text, const std::string& name, int spans, int firstBeam = 0) {
   Arranged out;
   Model& m = out.model;
   m = solver::test::ReadModelText(text, (name + ".qvm").c_str());
@@ -127,7 +131,7 @@ Arranged DesignAndArrange(const std::string& text, const std::string& name, int 
   TDetailingMember beam;
   beam.Name = "D1";
   std::vector<int> members;
-  for (int j = 1; j <= spans; ++j) members.push_back(spans + 1 + j);
+  for (int j = 1; j <= spans; ++j) members.push_back((firstBeam > 0 ? firstBeam - 1 : spans + 1) + j);
   EXPECT_EQ(FillDetailingMember(m, beam, members, "DAM"), FillOutcome::Filled);
   m.DetailingMembers.Add(beam);
   qvtest::RecordingReporter reporter;
@@ -235,6 +239,80 @@ void ExpectSpacedEverywhere(const drawgen::dam_l_t& b) {
     }
   }
   ExpectRowsSpaced(b, 1, b.StartX[1], b.Width[1], "support 1");
+}
+
+// Every lap of a main bar (the side bars aside) of the job as the generator reads it, checked as a
+// site would build it: it lies inside its lap zone (a bottom lap within a quarter of the spans on
+// either side of a support's axis, a top lap in the middle third of its span), and in the section
+// the generator cuts at its middle its two pieces touch and every bar of its row stands at least
+// the code's clear spacing from its neighbours (25 mm at the bottom, 30 on top, never less than the
+// larger bar). Answers the laps checked.
+int ExpectLapsBuildable(const drawgen::dam_l_t& b) {
+  int checked = 0;
+  for (const drawgen::BarLap& lap : drawgen::BeamBarLaps(b)) {
+    const drawgen::BarLine& bar = b.Bars[lap.first];
+    if (bar.Kind < 1 || bar.Kind > 4) continue;
+    const std::string what = "lap of bar lines " + std::to_string(lap.first) + " and " + std::to_string(lap.second) +
+                             " from " + std::to_string(lap.from) + " to " + std::to_string(lap.to) + " m";
+    bool inZone = false;
+    for (int k = 1; k <= b.SpanCount + 1; ++k) {
+      const double axis = k <= b.SpanCount ? b.StartX[k] : b.EndX[b.SpanCount];
+      const double before = k > 1 ? (b.EndX[k - 1] - b.StartX[k - 1]) / 4 : 0.0;
+      const double after = k <= b.SpanCount ? (b.EndX[k] - b.StartX[k]) / 4 : 0.0;
+      if (k <= b.SpanCount && !Bottom(bar)) {
+        const double third = (b.EndX[k] - b.StartX[k]) / 3;
+        inZone = inZone || (lap.from >= b.StartX[k] + third - 1e-6 && lap.to <= b.StartX[k] + 2 * third + 1e-6);
+      }
+      if (Bottom(bar)) inZone = inZone || (lap.from >= axis - before - 1e-6 && lap.to <= axis + after + 1e-6);
+    }
+    EXPECT_TRUE(inZone) << what << " lies outside the lap zones";
+    const double middle = (lap.from + lap.to) / 2;
+    int j = 1;
+    while (j < b.SpanCount && middle > b.EndX[j]) ++j;
+    drawgen::BeamCutRecord record;
+    drawgen::FillBeamCutRecord(b, j, middle, 1, record);
+    const drawgen::BeamCutSection section = drawgen::SummariseBeamCut(record);
+    if (!drawgen::CornersAtSideInset(section.Placement)) {
+      ADD_FAILURE() << what << ": the job places no rows";
+      continue;
+    }
+    const drawgen::SectionRows rows = drawgen::BeamSectionRows(section);
+    const std::vector<std::vector<double>> centres =
+        drawgen::PlacedRowCentres(section.AllBars, bar.Kind, b.Width[j] * 1000, rows.side, true);
+    std::vector<std::pair<double, double>> dots;  // centre, diameter (mm)
+    for (int i = 0; i < section.AllBars.Count && static_cast<std::size_t>(i) < centres.size(); ++i) {
+      for (const double x : centres[static_cast<std::size_t>(i)]) dots.emplace_back(x, section.AllBars[i].Bars.Diameter);
+    }
+    std::sort(dots.begin(), dots.end());
+    int touching = 0;
+    for (std::size_t k = 1; k < dots.size(); ++k) {
+      const double clear = dots[k].first - dots[k - 1].first - (dots[k].second + dots[k - 1].second) / 2;
+      if (std::fabs(clear) < 0.05) {
+        ++touching;
+        continue;
+      }
+      const double largest = std::max(dots[k].second, dots[k - 1].second);
+      EXPECT_GE(clear, LeastClearSpacing(!Bottom(bar), largest / 10) * 10 - 0.05)
+          << what << ": bars at " << dots[k - 1].first << " and " << dots[k].first << " mm";
+    }
+    EXPECT_GE(touching, 1) << what << ": its pieces do not stand as a pair in the section at " << middle << " m";
+    ++checked;
+  }
+  return checked;
+}
+
+// The bottom marks of a beam (rows 1 and 2): row, placement, bars, diameter (mm), first and last span.
+using MarkKey = std::array<int, 6>;
+std::vector<MarkKey> BottomMarks(const TDetailingMember& m) {
+  std::vector<MarkKey> marks;
+  for (int k = 0; k < m.MarkCount; ++k) {
+    const TBarRun& mark = m.Marks[static_cast<std::size_t>(k)];
+    if (mark.Layer != 1 && mark.Layer != 2) continue;
+    marks.push_back({mark.Layer, mark.Placement, mark.BarCount, static_cast<int>(std::lround(BarDiameter(mark.DiameterIndex) * 10)),
+                     mark.StartSpan, mark.EndSpan});
+  }
+  std::sort(marks.begin(), marks.end());
+  return marks;
 }
 
 // The beam of three bays 7.8 + 4.8 + 6.0 m stepping 70 -> 40 -> 60 cm under 3 + 1.5 T/m. By hand
@@ -361,40 +439,103 @@ TEST(LaidDepth, TheAreaForTheDesignsMomentAtTheDepthOfTheBarsAsLaid) {
 
 // Bays of 7.5 m, 30 x 75 on 40 x 40 columns, heavily loaded: each span's bottom bars run into
 // the inner supports, where those of both spans stand side by side with the corner bars, and the
-// tops over the supports need two layers. Two bays (15 m) from a stock of 18 m, no bar lapped,
-// are checked from the job: every row at twenty places of every span and at the centre of
-// every support keeps its clear spacing (4 cm to the outer bars' centres, 25 mm at the bottom, 30 mm
-// on top, never less than the bar); and at every third and support the bars provide what the design
-// asks once taken at the depth of the bars as laid (the design takes their centroid at 4 cm; a
-// second layer lies deeper). Four bays (30 m) from the 11.7 m stock take one bottom corner lap a
-// span: a row whose places stand once along the span holds one corner pair beside its own bars,
-// not both. The other corner stops at the supports, where its pieces would pass each other beside
-// both spans' bars (nine across 300 with their outer centres 40 in: (300 - 80) / 8 - 25 = 2.5 mm
-// clear where 25 is needed): the beam is left out and each such support named.
+// tops over the supports need two layers. Every row at twenty places of every span and at the
+// centre of every support keeps its clear spacing (4 cm to the outer bars' centres, 25 mm at the
+// bottom, 30 mm on top, never less than the bar); and at every third and support the bars provide
+// what the design asks once taken at the depth of the bars as laid (the design takes their
+// centroid at 4 cm; a second layer lies deeper).
+//  - Two bays (15 m) from a stock of 18 m: no bar lapped.
+//  - Four bays (30 m) from the 11.7 m stock: a bar over the whole beam laps at every inner support
+//    (no piece reaches from one support's lap zone past the next). The bars the beam takes by
+//    itself, bottom 2 Ø25 corners + Ø20 + 2 Ø25 through all four spans (22.78 cm2 for the 21.86 the
+//    end spans ask), stand five in a row whose corners' faces are 27.5 mm in: one pair leaves
+//    (300 - 55 - (5 x 25 + 20)) / 4 = 25.0 mm, two 18.75, so the five bars' laps, one at a time,
+//    do not fit the lap zones, and stopped at the supports their pieces would pass 2.5 mm clear.
+//    No larger corner bar is left (25 is the range's largest); with rows of at most four bars the
+//    selection lays the end spans 2 Ø25 + Ø20 with 2 Ø25 in a second layer (22.78 cm2) and the
+//    inner ones 2 Ø25 + Ø20 (12.96 for 11.88): only the corner pair runs through and laps, in a row
+//    of three that holds both pairs at (245 - 145) / 2 = 50 mm; each span's other bars stop in the
+//    supports. Every lap lies in its zone and stands clear as the generator cuts it.
+//  - Four bays from a 4 m stock: no layout serves. A top lap lies in a span's middle third, 5 m
+//    from the next span's; a bottom lap within 1.875 m of a support, 3.75 m plus two laps from the
+//    next support's; bars stopped at the supports are 7.5 m. The beam is left out, and its own bars
+//    named (its top corners Ø25 from span 1).
 TEST(HeavyFrameBeam, BarsSideBySideKeepTheirSpacingInsideTheSupportsToo) {
-  for (const int bays : {2, 4}) {
-    ASSERT_TRUE(SaveStockLength(qvtest::TestHome().string(), bays == 2 ? 18.0 : DefaultStockLength));
+  struct Case {
+    int bays;
+    double stock;
+    std::vector<MarkKey> bottom;  // by hand; none for a beam left out
+  } const cases[] = {
+      {2, 18.0, {}},
+      {4, DefaultStockLength,
+       {{1, 1, 2, 25, 1, 4}, {1, 2, 1, 20, 1, 1}, {1, 2, 1, 20, 2, 2}, {1, 2, 1, 20, 3, 3}, {1, 2, 1, 20, 4, 4},
+        {2, 1, 2, 25, 1, 1}, {2, 1, 2, 25, 4, 4}}},
+      {4, 4.0, {}},
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(SaveStockLength(qvtest::TestHome().string(), c.stock));
     for (const bool kilonewtons : {false, true}) {
-      SCOPED_TRACE(std::to_string(bays) + (kilonewtons ? " bays, kN,m" : " bays, T,m"));
-      const Arranged a = DesignAndArrange(FrameText(std::vector<double>(static_cast<std::size_t>(bays), 7.5),
-                                                    std::vector<std::pair<double, double>>(static_cast<std::size_t>(bays), {0.3, 0.75}),
+      SCOPED_TRACE(std::to_string(c.bays) + " bays, stock " + std::to_string(c.stock) + (kilonewtons ? ", kN,m" : ", T,m"));
+      const Arranged a = DesignAndArrange(FrameText(std::vector<double>(static_cast<std::size_t>(c.bays), 7.5),
+                                                    std::vector<std::pair<double, double>>(static_cast<std::size_t>(c.bays), {0.3, 0.75}),
                                                     6.0, 3.0, kilonewtons),
-                                          "heavy" + std::to_string(bays), bays);
-      if (bays == 4) {
+                                          "heavy" + std::to_string(c.bays), c.bays);
+      if (c.stock < 7.5) {
         EXPECT_NE(a.model.DetailingMembers[1].Arranged, MemberArranged);
-        for (const int support : {2, 3, 4}) {
-          const std::string named =
-              FormatText(ReinforcementText::PassNotHeld, {"D1", GetText(ReinforcementText::FaceBottom), "25",
-                                                          std::to_string(support), "2.5", "25.0"});
-          EXPECT_NE(a.messages.find(named), std::string::npos) << named << "\n" << a.messages;
-        }
+        const std::string named =
+            FormatText(ReinforcementText::LapBarTooLong, {"D1", GetText(ReinforcementText::FaceTop), "25", "1"});
+        EXPECT_NE(a.messages.find(named), std::string::npos) << named << "\n" << a.messages;
         continue;
       }
       ASSERT_EQ(a.model.DetailingMembers[1].Arranged, MemberArranged) << a.messages;
-      const drawgen::DrawingData data = qvtest::ReadJobBack(a.model, 18.0);
+      if (!c.bottom.empty()) {
+        EXPECT_EQ(BottomMarks(a.model.DetailingMembers[1]), c.bottom);
+      }
+      const drawgen::DrawingData data = qvtest::ReadJobBack(a.model, c.stock);
       ASSERT_EQ(data.BeamCount, 1);
       ExpectSpacedEverywhere(data.Beams[1]);
-      ExpectCoveredAtLaidDepth(a.model.DetailingMembers[1], a.records, bays);
+      ExpectCoveredAtLaidDepth(a.model.DetailingMembers[1], a.records, c.bays);
+      const int laps = ExpectLapsBuildable(data.Beams[1]);
+      if (c.bays == 4) {
+        EXPECT_GT(laps, 0);
+      } else {
+        EXPECT_EQ(laps, 0);
+      }
+    }
+  }
+}
+
+// LKH D1 (a typed frame, frames/LKH.QVM): four spans 7 + 8 + 7.5 + 7 m of 30 x 70 on 60 x 60
+// columns, cover 25 mm to the bars' centres, main bars 16 to 32, 11.7 m stock. The design asks of
+// the bottom at most 11.78, 17.10, 13.44 and 11.12 cm2 in the four spans. By itself the beam takes
+// 2 Ø22 corners with Ø18 and 2 Ø22 through all four spans (17.75 cm2): with the top's Ø32 corners
+// the corners' faces stand 32 mm in, and a row of five with one lap pair keeps (300 - 64 - (5 x 22
+// + 18)) / 4 = 27.0 mm, with two 21.5: one lap at a time, too many for the lap zones, and stopped
+// at the supports the pieces pass 4.7 mm clear. One size larger serves: Ø25 corners, the middle
+// bars from Ø20 up, each span its own: 2 Ø25 + Ø20 (12.96), 2 Ø25 + 2 Ø22 (17.42), 2 Ø25 + Ø22
+// (13.62), 2 Ø25 + Ø20; only the corners run through and lap, in span 2's row of four with both
+// pairs (236 - (2 x 25 + 2 x 22 + 2 x 25)) / 3 = 30.7 mm. Every lap lies in its zone and stands
+// clear as the generator cuts it, and the bottom bars give at every station what it asks.
+TEST(HeavyFrameBeam, ABeamWhoseRowCannotHoldItsLapsTakesFewerLargerBars) {
+  ASSERT_TRUE(SaveStockLength(qvtest::TestHome().string(), DefaultStockLength));
+  const Arranged a = DesignAndArrange(qvtest::ReadBytes(std::string(QUORVAT_TEST_DATA_DIR) + "/frames/LKH.QVM"), "lkh", 4, 11);
+  const TDetailingMember& beam = a.model.DetailingMembers[1];
+  ASSERT_EQ(beam.Arranged, MemberArranged) << a.messages;
+  const std::vector<MarkKey> bottom{
+      {1, 1, 2, 25, 1, 4}, {1, 2, 1, 20, 1, 1}, {1, 2, 1, 20, 4, 4}, {1, 2, 1, 22, 3, 3}, {1, 3, 2, 22, 2, 2}};
+  EXPECT_EQ(BottomMarks(beam), bottom);
+  const drawgen::DrawingData data = qvtest::ReadJobBack(a.model, DefaultStockLength);
+  ASSERT_EQ(data.BeamCount, 1);
+  EXPECT_GE(ExpectLapsBuildable(data.Beams[1]), 6);  // each corner at each of the three inner supports
+  for (int j = 1; j <= beam.SpanCount; ++j) {
+    const TDetailingSpan& span = beam.Spans[static_cast<std::size_t>(j - 1)];
+    for (const TFrameDesignRecord& r : a.records) {
+      if (r.MemberNumber != span.SpanMembers[0]) continue;
+      for (int i = 0; i < r.StationCount; ++i) {
+        const double u = j - 1 + std::clamp(r.StationPositions[static_cast<std::size_t>(i)] / span.Length, 1e-3, 1 - 1e-3);
+        EXPECT_GE(qvtest::MarksProvide(beam, 1, u), r.Stations[static_cast<std::size_t>(i)].RequiredArea1 - 1e-6)
+            << "span " << j << " at " << u;
+      }
     }
   }
 }
