@@ -310,14 +310,12 @@ int MostBarsInRow(const TDetailingMember& member, bool top) {
 // What a face whose laps could not be laid tries next, in order: fewer, larger bars (its corner
 // bars one size larger and on, up to the range's largest, each laid by the ordinary selection),
 // then rows of fewer bars (one fewer a row and on, down to the corner pair alone: the rest in the
-// second layer or in larger bars, again from its own corner size up).
+// second layer, or in larger bars where the layout's own corner sizes, from the face's, reach them).
 std::vector<ArrangementWork::FaceBound> FaceBoundsToTry(int corner, int largest, int mostInRow) {
   std::vector<ArrangementWork::FaceBound> tries;
   if (corner < 1) return tries;
   for (int c = corner + 1; c <= largest; ++c) tries.push_back({c, 0});
-  for (int most = mostInRow - 1; most >= 2; --most) {
-    for (int c = corner; c <= std::max(corner, largest); ++c) tries.push_back({c, most});
-  }
+  for (int most = mostInRow - 1; most >= 2; --most) tries.push_back({corner, most});
   return tries;
 }
 
