@@ -454,8 +454,9 @@ TEST(LaidDepth, TheAreaForTheDesignsMomentAtTheDepthOfTheBarsAsLaid) {
 //    No larger corner bar is left (25 is the range's largest); with rows of at most four bars the
 //    selection lays the end spans 2 Ø25 + Ø20 with 2 Ø25 in a second layer (22.78 cm2) and the
 //    inner ones 2 Ø25 + Ø20 (12.96 for 11.88): only the corner pair runs through and laps, in a row
-//    of three that holds both pairs at (245 - 145) / 2 = 50 mm; each span's other bars stop in the
-//    supports. Every lap lies in its zone and stands clear as the generator cuts it.
+//    of three that holds both pairs at (245 - (25 + 20 + 25 + 2 x 25)) / 2 = 62.5 mm; each span's
+//    other bars stop in the supports. Every lap lies in its zone and stands clear as the generator
+//    cuts it.
 //  - Four bays from a 4 m stock: no layout serves. A top lap lies in a span's middle third, 5 m
 //    from the next span's; a bottom lap within 1.875 m of a support, 3.75 m plus two laps from the
 //    next support's; bars stopped at the supports are 7.5 m. The beam is left out, and its own bars
