@@ -8,12 +8,7 @@ namespace quorvat {
 
 namespace {
 
-// Laps in tension, ribbed and plain bars: w, dl, the least number of diameters, the least length.
-constexpr double RibbedFactor = 0.9;
-constexpr double PlainFactor = 1.55;
-constexpr double AddedDiameters = 11.0;
-constexpr double LeastDiameters = 20.0;
-constexpr double LeastLap = 0.25;
+// Without the materials a lap or an anchorage is this many diameters.
 constexpr double UnknownMaterialsDiameters = 50.0;
 
 // One row of the codes' table of laps and anchorages: w, dl, the least number of diameters and
@@ -21,6 +16,9 @@ constexpr double UnknownMaterialsDiameters = 50.0;
 struct LengthRule {
   double factor, added, leastDiameters, least;
 };
+// Laps in tension.
+constexpr LengthRule LapRibbed{0.9, 11.0, 20.0, 0.25};
+constexpr LengthRule LapPlain{1.55, 11.0, 20.0, 0.25};
 constexpr LengthRule TensionAnchorageRibbed{0.7, 11.0, 20.0, 0.25};
 constexpr LengthRule TensionAnchoragePlain{1.2, 11.0, 20.0, 0.25};
 constexpr LengthRule CompressionAnchorageRibbed{0.5, 8.0, 12.0, 0.2};
@@ -45,8 +43,7 @@ double CodeLength(double diameter, const LengthRule& rule, const LapMaterials* m
 
 double LapLength(double diameter, const LapMaterials* materials) {
   const bool plain = materials != nullptr && materials->plainBars;
-  return CodeLength(diameter, {plain ? PlainFactor : RibbedFactor, AddedDiameters, LeastDiameters, LeastLap},
-                    materials);
+  return CodeLength(diameter, plain ? LapPlain : LapRibbed, materials);
 }
 
 double LapLength(double diameter1, double diameter2, const LapMaterials* materials) {
