@@ -5,10 +5,12 @@
 #include <QScreen>
 
 #include <cstddef>
+#include <optional>
 
 #include "ProgramInstall.h"
 #include "core/HeapReuse.h"
 #include "core/ui/Fonts.h"
+#include "modelfile/ModelReadAhead.h"
 #include "shell/ui/MainWindow.h"
 #include "shell/ui/SplashWindow.h"
 
@@ -25,6 +27,11 @@ constexpr std::size_t LargePageHeapBytes = std::size_t{256} << 20;
 int main(int argc, char** argv) {
   quorvat::KeepFreedMemoryForReuse();
   quorvat::AdviseLargePagesForHeap(LargePageHeapBytes);
+  // The model named on the command line is read beside the start (the libraries, the window system
+  // and the main window take about as long as a large model's read); the opening takes what was
+  // read when the file is still the one read.
+  std::optional<quorvat::ModelReadAhead> readAhead;
+  if (argc == 2 && argv[1][0] != '\0') readAhead.emplace(argv[1]);
   QApplication app(argc, argv);
   QApplication::setFont(quorvat::ProgramSansFont(MenuFontPixels));
 
@@ -44,6 +51,7 @@ int main(int argc, char** argv) {
   if (const QScreen* screen = QGuiApplication::primaryScreen()) window.resize(screen->availableSize());
   window.showMaximized();
   splash.finish(&window);
+  if (readAhead) window.program().OfferReadAhead(&*readAhead);
   // Qt has taken its own options out of the arguments by now.
   quorvat::OpenModelOfArguments(window.program(), QCoreApplication::arguments());
   return app.exec();

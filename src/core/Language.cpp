@@ -2,6 +2,8 @@
 #include "core/Language.h"
 
 #include <algorithm>
+#include <charconv>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -32,6 +34,14 @@ LayerState& State() {
   static LayerState state;
   return state;
 }
+
+// The scope that withholds the table from this thread, when there is one.
+thread_local TextsWithheld* withheld = nullptr;
+
+// A withheld text: its id between two bytes that no text of the tables and no model file holds.
+constexpr char WithheldMark = '\x1B';
+
+std::string WithheldMarker(int id) { return WithheldMark + std::to_string(id) + WithheldMark; }
 
 constexpr int ConditionalTextId = TextId::ConcreteStrengthLabel;
 
@@ -117,7 +127,36 @@ int LoadedTextCount() { return static_cast<int>(State().textTable.size()); }
 
 int LoadedTable() { return State().loadedTable; }
 
+TextsWithheld::TextsWithheld() { withheld = this; }
+TextsWithheld::~TextsWithheld() { withheld = nullptr; }
+
+int GiveWithheldTexts(std::string& text) {
+  int given = 0;
+  for (std::size_t start = text.find(WithheldMark); start != std::string::npos;
+       start = text.find(WithheldMark, start)) {
+    const std::size_t end = text.find(WithheldMark, start + 1);
+    if (end == std::string::npos) break;
+    int id = 0;
+    const char* first = text.data() + start + 1;
+    const char* last = text.data() + end;
+    const auto [stop, error] = std::from_chars(first, last, id);
+    if (error != std::errc() || stop != last) {
+      start = end;
+      continue;
+    }
+    const std::string givenText = GetText(id);
+    text.replace(start, end + 1 - start, givenText);
+    start += givenText.size();
+    ++given;
+  }
+  return given;
+}
+
 std::string GetTableText(int id) {
+  if (withheld != nullptr) {
+    withheld->asked_.push_back(id);
+    return WithheldMarker(id);
+  }
   const auto& table = State().textTable;
   if (table.empty()) return std::string();
   int index = FindTextIndex(0, static_cast<int>(table.size()) - 1, id);
@@ -125,6 +164,10 @@ std::string GetTableText(int id) {
 }
 
 std::string GetText(int id) {
+  if (withheld != nullptr) {
+    withheld->asked_.push_back(id);
+    return WithheldMarker(id);
+  }
   if (!State().everLoaded) {
     int table = TableForLanguage(State().language);
     if (table != 0) LoadLanguageTable(table);

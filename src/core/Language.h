@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quorvat {
 
@@ -30,6 +31,31 @@ int TableForLanguage(int language);
 // text only for ids neither table holds (0, ids between blocks) or when no table is loaded.
 // When nothing was ever loaded, the table of `Language` is loaded first.
 std::string GetText(int id);
+// A thread that works beside the main thread while the main thread may load or replace the table
+// (the model file read ahead while the program starts) takes no texts from it: within a
+// TextsWithheld on that thread, GetText and GetTableText leave the table alone and answer a marker
+// of the id asked, and the ids are kept in the order asked. Back on the main thread,
+// GiveWithheldTexts puts each marker's text into a string kept from that work. One per thread at
+// a time.
+class TextsWithheld {
+ public:
+  TextsWithheld();
+  ~TextsWithheld();
+  TextsWithheld(const TextsWithheld&) = delete;
+  TextsWithheld& operator=(const TextsWithheld&) = delete;
+  // The ids of the texts asked on this thread since the scope began.
+  const std::vector<int>& Asked() const { return asked_; }
+
+ private:
+  friend std::string GetText(int id);
+  friend std::string GetTableText(int id);
+  std::vector<int> asked_;
+};
+
+// Replaces each marker of a withheld text in `text` by the text of its id as GetText answers it
+// now; the number of markers replaced.
+int GiveWithheldTexts(std::string& text);
+
 // GetText with each "%s" or "%d" replaced by the next of `values`, in order (a marker without a
 // value is left as it is).
 std::string FormatText(int id, std::initializer_list<std::string_view> values);

@@ -15,6 +15,8 @@ namespace {
 // A tab typed into a file by hand separates fields like a blank.
 bool IsKeyBlank(char c) { return c == ' ' || c == '\t'; }
 
+bool IsAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
 bool IsFieldStart(std::string_view line, std::size_t pos) {
   return pos == 0 || IsKeyBlank(line[pos - 1]) || line[pos - 1] == ',';
 }
@@ -141,7 +143,8 @@ bool LineStartsWith(std::string_view keyword, std::string_view line) {
 bool IsSectionKeyword(std::string_view line) {
   // Every keyword begins with a letter: data lines that begin with a number are let through at once.
   std::string_view start = SkipLeadingBlanks(line);
-  if (start.empty() || !std::isalpha(static_cast<unsigned char>(start[0]))) return false;
+  // (An ASCII letter, whatever the locale: the file is read while the program sets its locale.)
+  if (start.empty() || !IsAsciiLetter(start[0])) return false;
   const std::string_view firstWord = FirstWord(start);
   for (std::string_view keyword : kExactKeywords)
     if (EqualsUpper(firstWord, keyword)) return true;

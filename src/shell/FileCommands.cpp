@@ -19,6 +19,7 @@
 #include "modelfile/DetailingSideFiles.h"
 #include "modelfile/ModelFile.h"
 #include "modelfile/ModelFileSet.h"
+#include "modelfile/ModelReadAhead.h"
 #include "modelfile/ImportChecks.h"
 #include "shell/ShellTexts.h"
 #include "shell/StatusTexts.h"
@@ -124,6 +125,7 @@ std::string EditableCopyPath(const Model& model) {
 
 FileCommands::FileCommands(ProgramContext& program, FileCommandsHost& host)
     : model_(program.model()),
+      program_(program),
       reporter_(program.reporter()),
       edit_(program.edit()),
       lock_(program.lock()),
@@ -225,8 +227,13 @@ bool FileCommands::ReadRecordedModel() {
   }
   // What a run or a program stopped while writing Quorvat.sys or a material library left.
   if (!model_.WorkFolder.empty()) RemoveStaleWorkFolderTemporaries(model_.WorkFolder);
+  // The file named on the command line may have been read while the program started: taken when
+  // it is still the file read, else read now.
+  ModelReadAhead* const readAhead = program_.TakeReadAhead();
   bool read = false;
-  edit_.ChangeUnannouncedUntilWhole([&](Model& model) { read = ReadModelFile(model, reporter_); });
+  edit_.ChangeUnannouncedUntilWhole([&](Model& model) {
+    read = (readAhead != nullptr && readAhead->TakeInto(model, model.ModelFileName)) || ReadModelFile(model, reporter_);
+  });
   if (!read) {
     // The reader has said what went wrong.
     DropFailedRead();

@@ -170,6 +170,7 @@ class FileCommands {
 
   // Read here; every change goes through the edit door.
   const Model& model_;
+  ProgramContext& program_;
   Reporter& reporter_;
   ModelEdit& edit_;
   ResultLock& lock_;

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/Bien.h"
@@ -17,6 +18,7 @@
 namespace quorvat {
 
 class CommandWindow;
+class ModelReadAhead;
 
 // Opens a file in the text editor window; `onClose` hears, when the window closes, whether the
 // file was saved from it.
@@ -76,6 +78,12 @@ class ProgramContext {
   };
   Services& services() { return services_; }
 
+  // The model file named on the command line, being read while the program starts: the first
+  // reading of a model file takes it, once (it reads the file itself where the one read ahead will
+  // not do). The read-ahead belongs to the caller and outlives the context.
+  void OfferReadAhead(ModelReadAhead* readAhead) { readAhead_ = readAhead; }
+  ModelReadAhead* TakeReadAhead() { return std::exchange(readAhead_, nullptr); }
+
   // Registers what to undo when the context ends (a process-wide source an install set).
   void AtClose(std::function<void()> undo) { atClose_.push_back(std::move(undo)); }
 
@@ -90,6 +98,7 @@ class ProgramContext {
   ShellMode mode_ = ShellMode::Model;
   bool modelOpen_ = false;
   Services services_;
+  ModelReadAhead* readAhead_ = nullptr;
   std::vector<std::function<void()>> atClose_;
 };
 

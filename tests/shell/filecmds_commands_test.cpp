@@ -23,6 +23,7 @@
 #include "modelfile/ModelFileMessages.h"
 #include "modelfile/DetailingSideFiles.h"
 #include "modelfile/ModelFile.h"
+#include "modelfile/ModelReadAhead.h"
 #include "shell/FileCommands.h"
 #include "shell/ResultFileCleanup.h"
 #include "core/TextIds.h"
@@ -126,6 +127,28 @@ TEST_F(FileCommandsTest, OpenNamesTheModelByItsLastComponentAndReadsItsSideFiles
   RecentFileList stored = RecentFileList::InWorkFolder(model.WorkFolder);
   stored.Load();
   EXPECT_EQ(stored.Files(), std::vector<std::string>{path});
+}
+
+// The model named on the command line, read while the program started: the first opening takes it
+// when it opens that very file, and reads any other file itself; either way the read-ahead is
+// spent, and the opening is the same as without one.
+TEST_F(FileCommandsTest, AModelReadAheadServesTheFirstOpeningOfItsOwnFileOnly) {
+  const std::string ahead = WriteSample("ahead/a.QVM", "NHA A");
+  const std::string other = WriteSample("ahead/b.QVM", "NHA B");
+  for (const std::string& opened : {ahead, other}) {
+    SCOPED_TRACE(opened);
+    ModelReadAhead readAhead(ahead, std::chrono::milliseconds(0));
+    program.OfferReadAhead(&readAhead);
+    commands->OpenRecent(opened);
+    EXPECT_EQ(program.TakeReadAhead(), nullptr);
+    EXPECT_EQ(model.ModelFileName, opened);
+    EXPECT_EQ(model.ProjectTitle, opened == ahead ? "NHA A" : "NHA B");
+    EXPECT_EQ(model.Members.size(), 1u);
+    ASSERT_EQ(model.MemberTypes.Count(), 1);  // the side file came with the model
+    EXPECT_EQ(model.MemberTypes[1].Name, "DAM1");
+    EXPECT_FALSE(model.ModelModified);
+    EXPECT_TRUE(reporter.messages.empty());
+  }
 }
 
 // Detailing members saved over members that are gone (a file of an earlier version, or the side
