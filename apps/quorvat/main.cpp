@@ -50,9 +50,17 @@ int main(int argc, char** argv) {
   // Maximized; the screen's size as well, for window managers that ignore the request.
   if (const QScreen* screen = QGuiApplication::primaryScreen()) window.resize(screen->availableSize());
   window.showMaximized();
-  splash.finish(&window);
-  if (readAhead) window.program().OfferReadAhead(&*readAhead);
   // Qt has taken its own options out of the arguments by now.
-  quorvat::OpenModelOfArguments(window.program(), QCoreApplication::arguments());
+  const QStringList arguments = QCoreApplication::arguments();
+  if (arguments.size() < 2) {
+    splash.finish(&window);
+    return app.exec();
+  }
+  // A model named on the command line is opened before the window's first picture, which then
+  // shows it: a picture of the empty window first would paint the whole window twice. The splash
+  // goes first, so that no message of the opening lies under it.
+  splash.close();
+  if (readAhead) window.program().OfferReadAhead(&*readAhead);
+  quorvat::OpenModelOfArguments(window.program(), arguments);
   return app.exec();
 }
