@@ -15,9 +15,8 @@ namespace quorvat {
 // own, so that the opening finds it read. What was read is kept with what the file was then (its
 // device, inode, links, size and times, the same before and after the read); the opening takes it
 // only when the file is still that one, settled before the read, and the read was whole without a
-// word to the engineer. Any
-// other read (a message, a question, a file changed since) is done again by the opening itself,
-// which then says what it has to say.
+// word to the engineer. Any other read (a message, a question, a file changed since) is done again
+// by the opening itself, which then says what it has to say.
 class ModelReadAhead {
  public:
   // A file changed less than this before its read is left to the opening: a file system keeps
