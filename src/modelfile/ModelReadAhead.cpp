@@ -74,6 +74,7 @@ struct ModelReadAhead::Read {
   std::optional<FileMark> mark;  // the file read, the same before and after the read
   bool whole = false;            // read to its end line without a word to the engineer
   std::vector<int> textsAsked;   // withheld from the read (the main thread loads the language)
+  std::optional<ModelFileIdentity> identity;  // of the file as read
   Model model;
 
   void ReadFile(const std::string& path, std::chrono::milliseconds settledAfter) {
@@ -89,6 +90,7 @@ struct ModelReadAhead::Read {
     const TextsWithheld texts;
     const bool read = ReadModelFile(model, silent);
     textsAsked = texts.Asked();
+    if (read && silent.words == 0) identity = IdentifyModelFile(path);
     if (MarkOf(path) != before) return;
     mark = before;
     whole = read && silent.words == 0;
@@ -111,6 +113,11 @@ ModelReadAhead::ModelReadAhead(const std::string& path, std::chrono::millisecond
   }
 }
 
+struct ModelReadAhead::Taken {
+  FileMark mark;
+  std::optional<ModelFileIdentity> identity;
+};
+
 ModelReadAhead::~ModelReadAhead() { Wait(); }
 
 void ModelReadAhead::Wait() {
@@ -130,7 +137,13 @@ bool ModelReadAhead::TakeInto(Model& model, const std::string& path) {
   static_cast<ModelDocument&>(model) = std::move(static_cast<ModelDocument&>(taken));
   model.CurrentLoadCase = taken.CurrentLoadCase;
   model.LineNo = taken.LineNo;
+  taken_ = std::make_unique<Taken>(Taken{*read->mark, read->identity});
   return true;
+}
+
+std::optional<ModelFileIdentity> ModelReadAhead::TakenFileIdentity(const std::string& path) const {
+  if (!taken_ || MarkOf(path) != taken_->mark) return std::nullopt;
+  return taken_->identity;
 }
 
 }  // namespace quorvat

@@ -3,10 +3,12 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 
 #include "core/Bien.h"
+#include "core/ResultSetMark.h"
 
 namespace quorvat {
 
@@ -41,10 +43,18 @@ class ModelReadAhead {
   // untouched. Either way what was read is let go: a second call gives false.
   bool TakeInto(Model& model, const std::string& path);
 
+  // The identity (size and SHA-256) of the file taken, worked out on the reading thread from the
+  // file as it was read, so that the opening's check of its results need not read it again;
+  // nothing when nothing was taken or the file at `path` is no longer the one read.
+  std::optional<ModelFileIdentity> TakenFileIdentity(const std::string& path) const;
+
  private:
   struct Read;
   std::unique_ptr<Read> read_;
   std::thread worker_;
+  // What was taken: the file's mark (as `Read` keeps it) and its identity.
+  struct Taken;
+  std::unique_ptr<Taken> taken_;
 };
 
 }  // namespace quorvat

@@ -209,7 +209,7 @@ void FileCommands::DropFailedRead() {
   edit_.Announce(WholeModelChanged);
 }
 
-bool FileCommands::ReadRecordedModel() {
+bool FileCommands::ReadRecordedModel(ModelReadAhead* readAhead) {
   // The model file and its side files are read as one set: from the settling to the last read the
   // folder is held against saves, of this program or another (a save at work is waited for, and
   // a save waits for the reads), so that no save puts its set in place between two reads.
@@ -229,7 +229,6 @@ bool FileCommands::ReadRecordedModel() {
   if (!model_.WorkFolder.empty()) RemoveStaleWorkFolderTemporaries(model_.WorkFolder);
   // The file named on the command line may have been read while the program started: taken when
   // it is still the file read, else read now.
-  ModelReadAhead* const readAhead = program_.TakeReadAhead();
   bool read = false;
   edit_.ChangeUnannouncedUntilWhole([&](Model& model) {
     read = (readAhead != nullptr && readAhead->TakeInto(model, model.ModelFileName)) || ReadModelFile(model, reporter_);
@@ -260,11 +259,13 @@ bool FileCommands::OpenPath(const std::string& path) {
   edit_.ChangeUnannouncedUntilWhole(ResetModel);
   RecordPath(path);
   MakeCurrent();
-  const bool read = ReadRecordedModel();
+  ModelReadAhead* const readAhead = program_.TakeReadAhead();
+  const bool read = ReadRecordedModel(readAhead);
   // Results that a run left beside the model and that still describe the file are shown again
-  // without a new run; anything less opens unlocked.
-  edit_.ReplaceModel([this](Model& model) {
-    if (!model.ModelFileName.empty()) lock_.LockIfResultsCurrent(model);
+  // without a new run; anything less opens unlocked. A file read ahead was identified as it was read.
+  edit_.ReplaceModel([this, readAhead](Model& model) {
+    if (model.ModelFileName.empty()) return;
+    lock_.LockIfResultsCurrent(model, readAhead ? readAhead->TakenFileIdentity(model.ModelFileName) : std::nullopt);
   });
   host_.ShowModel();
   return read;

@@ -152,8 +152,9 @@ class FileCommands {
   void Unname();
   // CapNhat: the model emptied, the window's model commands, the caption of the named model.
   void MakeCurrent();
-  // Reads the recorded model file and its side files into the emptied model.
-  bool ReadRecordedModel();
+  // Reads the recorded model file and its side files into the emptied model (the file from
+  // `readAhead` when it serves).
+  bool ReadRecordedModel(ModelReadAhead* readAhead = nullptr);
   // After a failed read or import: an empty, unnamed, unmodified model, announced to the views.
   void DropFailedRead();
   bool WriteModelAndSideFiles(const std::string& path, const std::vector<std::string>& replacedWithThem = {});

@@ -60,7 +60,7 @@ bool ResultSetIsMarkedWhole(const Model& model, fs::file_time_type modelTime) {
 
 }  // namespace
 
-bool ResultsOnDiskAreCurrent(const Model& model) {
+bool ResultsOnDiskAreCurrent(const Model& model, const std::optional<ModelFileIdentity>& modelFile) {
   if (model.ModelBaseName.empty() || model.LoadCaseCount < 1) return false;
   const auto modelTime = FileTime(model.ModelFileName);
   if (!modelTime) return false;
@@ -94,7 +94,7 @@ bool ResultsOnDiskAreCurrent(const Model& model) {
   // time (a restored backup) whose loads differ has the same counts and passes every check above.
   // A mark of an earlier version names no file, so its set may be another version's: unlocked.
   const std::optional<ModelFileIdentity> analysed = ResultSetModel(base);
-  if (!analysed || analysed != IdentifyModelFile(model.ModelFileName)) return false;
+  if (!analysed || analysed != (modelFile ? modelFile : IdentifyModelFile(model.ModelFileName))) return false;
   // Nor may any other result file of the name be left from an earlier run.
   return FilesOlderThan(model, modelTime).empty();
 }
@@ -117,9 +117,9 @@ void ResultLock::LockAfterRun(Model& model) {
   model.ResultsLocked = true;
 }
 
-bool ResultLock::LockIfResultsCurrent(Model& model) {
+bool ResultLock::LockIfResultsCurrent(Model& model, const std::optional<ModelFileIdentity>& modelFile) {
   analysedModelTime_.reset();
-  if (!ResultsOnDiskAreCurrent(model)) return false;
+  if (!ResultsOnDiskAreCurrent(model, modelFile)) return false;
   analysedModelTime_ = FileTime(model.ModelFileName);
   model.ResultsLocked = true;
   return true;

@@ -8,6 +8,7 @@
 
 #include "core/Bien.h"
 #include "core/Reporter.h"
+#include "core/ResultSetMark.h"
 
 namespace quorvat {
 
@@ -32,8 +33,9 @@ LockPresentation LockPresentationFor(bool locked);
 // `<base>.tkt` when the analysis options ask for design) all exist, hold one whole record for each
 // member or joint of the model (a file cut short or of another model does not), and none is older
 // than the model file, nor is any other result file of the name (one left from an earlier run). A
-// model without a name, a file or a load case has none.
-bool ResultsOnDiskAreCurrent(const Model& model);
+// model without a name, a file or a load case has none. `modelFile`, when given, is the model
+// file's identity as it stands, worked out already; else the file is read for it.
+bool ResultsOnDiskAreCurrent(const Model& model, const std::optional<ModelFileIdentity>& modelFile = std::nullopt);
 
 // The lock of one session. Results count as current only when they are not older than the model
 // file that the run analysed.
@@ -47,7 +49,8 @@ class ResultLock {
   // Opening a model: when ResultsOnDiskAreCurrent, the model is locked as a run would have left
   // it, with the model file's time as the analysed one. Answers whether it was locked; otherwise
   // nothing changes (stale or partial results are never shown).
-  bool LockIfResultsCurrent(Model& model);
+  // `modelFile` as for ResultsOnDiskAreCurrent.
+  bool LockIfResultsCurrent(Model& model, const std::optional<ModelFileIdentity>& modelFile = std::nullopt);
 
   // The model file of a locked model was written again (Save, Save As under its name, the drawing
   // mode's save): the lock keeps the structure as analysed, so its results still describe the file.

@@ -10,6 +10,7 @@
 #include "common/RecordingReporter.h"
 #include "common/TestHome.h"
 #include "core/Language.h"
+#include "core/ResultSetMark.h"
 #include "modelfile/ModelFile.h"
 #include "modelfile/ModelReadAhead.h"
 
@@ -86,9 +87,13 @@ TEST_F(ModelReadAheadTest, TheTakenModelIsTheOpeningsOwnReadInTheLanguageSetMean
       EXPECT_EQ(taken.WorkFolder, "/work/folder");
       EXPECT_EQ(taken.ConcreteLibrary.size(), 3u);
       EXPECT_EQ(taken.ModelFileName, path);
+      // The file's identity as read, for the check of its results, while the file stays that one.
+      EXPECT_EQ(ahead.TakenFileIdentity(path), IdentifyModelFile(path));
       // Once only.
       Model again = ProgramModel(path);
       EXPECT_FALSE(ahead.TakeInto(again, path));
+      fs::last_write_time(path, fs::last_write_time(path) + std::chrono::seconds(1));
+      EXPECT_FALSE(ahead.TakenFileIdentity(path));
     }
   }
 }
@@ -135,6 +140,7 @@ TEST_F(ModelReadAheadTest, AnythingButTheSameSettledFileReadInSilenceIsLeftToThe
     c.afterwards(path);
     Model model = ProgramModel(opened);
     EXPECT_FALSE(ahead.TakeInto(model, opened));
+    EXPECT_FALSE(ahead.TakenFileIdentity(opened));
     EXPECT_TRUE(model.Members.empty());
     EXPECT_TRUE(model.Nodes.empty());
     EXPECT_TRUE(model.UnitsPanelText.empty());

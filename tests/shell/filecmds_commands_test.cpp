@@ -151,6 +151,31 @@ TEST_F(FileCommandsTest, AModelReadAheadServesTheFirstOpeningOfItsOwnFileOnly) {
   }
 }
 
+// The results' check of an opening that took the read-ahead compares the identity the read-ahead
+// worked out with the solver's mark, as it would the file's own.
+TEST_F(FileCommandsTest, AModelReadAheadOpensLockedOnlyWithResultsOfItsFile) {
+  const std::string path = WriteSample("ahead/r.QVM", "NHA A", 1);
+  fs::last_write_time(path, fs::file_time_type::clock::now() - std::chrono::hours(1));
+  const std::string base = PathIn("ahead/r");
+  WriteBytes(MemberForceFileName(base, 1), std::string(MemberForceRecordSize, '\0'));
+  WriteBytes(JointDisplacementFileName(base, 1), std::string(2 * JointResultRecordSize, '\0'));
+  WriteBytes(ReactionFileName(base, 1), std::string(2 * JointResultRecordSize, '\0'));
+  WriteBytes(EnvelopeFileName(base, 1), std::string(MemberEnvelopeRecordSize, '\0'));
+  WriteBytes(DesignResultFileName(base), std::string(FrameDesignRecordSize, '\0'));
+  const ModelFileIdentity file = IdentifyModelFile(path).value();
+  const ModelFileIdentity other{file.Size, std::string(64, '0')};
+  for (const ModelFileIdentity& analysed : {file, other}) {
+    SCOPED_TRACE(analysed.Digest);
+    ASSERT_TRUE(WriteResultSetMark(base, ResultFilePaths(base, 1), analysed));
+    ModelReadAhead readAhead(path, std::chrono::milliseconds(0));
+    program.OfferReadAhead(&readAhead);
+    ASSERT_TRUE(commands->OpenPath(path));
+    ASSERT_TRUE(readAhead.TakenFileIdentity(path));  // the read-ahead served
+    EXPECT_EQ(model.ResultsLocked, analysed == file);
+  }
+  EXPECT_TRUE(reporter.messages.empty());
+}
+
 // Detailing members saved over members that are gone (a file of an earlier version, or the side
 // files kept beside a model edited elsewhere): Open names each once with its span and the member;
 // the one still whole is not named.
