@@ -49,12 +49,10 @@ class ModelReadAhead {
   std::optional<ModelFileIdentity> TakenFileIdentity(const std::string& path) const;
 
  private:
+  // What was read; after a take, the file's stamp and identity alone (the model moved out).
   struct Read;
   std::unique_ptr<Read> read_;
   std::thread worker_;
-  // What was taken: the file's mark (as `Read` keeps it) and its identity.
-  struct Taken;
-  std::unique_ptr<Taken> taken_;
 };
 
 }  // namespace quorvat

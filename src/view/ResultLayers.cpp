@@ -1,8 +1,6 @@
 // The result layers of a view in their places of the picture.
 #include "view/ResultLayers.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <bit>
 #include <cstdint>
@@ -74,19 +72,6 @@ ForceDiagramSource ForceDiagramSourceOf(const Model& model) {
   source.stamp = FileStampOf(source.file);
   source.geometry = GeometryFingerprint(model);
   return source;
-}
-
-FileStamp FileStampOf(const std::string& path) {
-  // Its identity, size and time only: the file is not read to see whether it changed.
-  FileStamp stamp;
-  struct stat status {};
-  if (::stat(path.c_str(), &status) == 0) {
-    stamp.device = static_cast<std::uint64_t>(status.st_dev);
-    stamp.node = static_cast<std::uint64_t>(status.st_ino);
-    stamp.size = static_cast<std::int64_t>(status.st_size);
-    stamp.time = static_cast<std::int64_t>(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec;
-  }
-  return stamp;
 }
 
 SlabLoadSource SlabLoadSourceOf(const Model& model) {

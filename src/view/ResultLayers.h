@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "core/FileStamp.h"
 #include "core/Reporter.h"
 #include "view/ForceDiagrams.h"
 #include "view/MemberLoads.h"
@@ -23,16 +24,6 @@ class SilentReporter : public Reporter {
   void ShowMessageBox(const std::string&) override {}
   bool AskYesNo(const std::string&) override { return false; }
 };
-
-// A file as the system last saw it: its identity, size and time, without reading it (size -1: missing).
-struct FileStamp {
-  std::uint64_t device = 0;
-  std::uint64_t node = 0;  // a new file put in its place has another
-  std::int64_t size = -1;
-  std::int64_t time = 0;  // nanoseconds
-  bool operator==(const FileStamp&) const = default;
-};
-FileStamp FileStampOf(const std::string& path);
 
 // What a set of force diagrams was built from: the case, the component, the scale, the result
 // file as the system last saw it, and the members' and joints' geometry. A set is built again
