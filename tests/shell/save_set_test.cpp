@@ -36,6 +36,7 @@
 #include "core/TextFile.h"
 #include "modelfile/ModelFileSet.h"
 #include "modelfile/ModelFileTexts.h"
+#include "modelfile/ModelReadAhead.h"
 #include "shell/FileCommands.h"
 
 using namespace quorvat;
@@ -134,41 +135,53 @@ class SaveSetTest : public ::testing::Test {
 
 }  // namespace
 
+// The open either reads the files itself or, started on the model file, takes the model read while
+// the program started, at once after the kill (however new the file; the read-ahead's own wait for
+// a settled file aside): it is taken only where it is still the file the settled set holds.
 TEST_F(SaveSetTest, ASaveKilledAtAnyRenameLeavesTheOldSetOrTheNewOneForTheNextOpen) {
   const std::string child = JoinPath(ResolveProgramFolder(), "save_child");
-  std::vector<std::string> sets;  // what the open found after each kill
-  for (int k = 1; k < 30; ++k) {
-    WriteOldSet();
-    const int status = qvtest::RunKilledAtRename(child, folder.string(), k);
-    if (status == -2) GTEST_SKIP() << "strace is not installed";
-    const bool journalLeft = fs::exists(SaveJournalPath(base));
-    reporter.messages.clear();
-    ASSERT_TRUE(commands->OpenPath(path)) << "rename " << k;
-    if (status == 0) {  // the save had fewer renames: it finished
-      EXPECT_EQ(OpenedSet(), "new");
-      EXPECT_TRUE(reporter.messages.empty());
-      break;
+  for (const bool readAhead : {false, true}) {
+    SCOPED_TRACE(readAhead ? "the model read ahead" : "the model read by the open");
+    std::vector<std::string> sets;  // what the open found after each kill
+    int taken = 0;                  // opens that took the model read ahead
+    for (int k = 1; k < 30; ++k) {
+      WriteOldSet();
+      const int status = qvtest::RunKilledAtRename(child, folder.string(), k);
+      if (status == -2) GTEST_SKIP() << "strace is not installed";
+      const bool journalLeft = fs::exists(SaveJournalPath(base));
+      reporter.messages.clear();
+      std::optional<ModelReadAhead> ahead;
+      if (readAhead) program.OfferReadAhead(&ahead.emplace(path, std::chrono::milliseconds(0)));
+      ASSERT_TRUE(commands->OpenPath(path)) << "rename " << k;
+      ASSERT_EQ(program.TakeReadAhead(), nullptr);
+      if (ahead && ahead->TakenFileIdentity(path)) ++taken;
+      if (status == 0) {  // the save had fewer renames: it finished
+        EXPECT_EQ(OpenedSet(), "new");
+        EXPECT_TRUE(reporter.messages.empty());
+        break;
+      }
+      ASSERT_EQ(status, -1) << "rename " << k;
+      sets.push_back(OpenedSet());
+      EXPECT_TRUE(sets.back() == "old" || sets.back() == "new") << "killed at rename " << k << ": " << sets.back();
+      // A journal left standing is carried out, and the engineer is told which set he has.
+      if (journalLeft) {
+        EXPECT_EQ(sets.back(), "new") << "rename " << k;
+        EXPECT_EQ(reporter.messages, std::vector<std::string>{FormatText(TextId::BrokenSaveCompleted, {base})});
+      } else {
+        EXPECT_TRUE(reporter.messages.empty()) << "rename " << k << ": " << reporter.messages.front();
+      }
+      EXPECT_FALSE(fs::exists(SaveJournalPath(base))) << "rename " << k;
+      EXPECT_EQ(qvtest::HiddenFilesIn(folder), std::vector<std::string>{}) << "rename " << k;
     }
-    ASSERT_EQ(status, -1) << "rename " << k;
-    sets.push_back(OpenedSet());
-    EXPECT_TRUE(sets.back() == "old" || sets.back() == "new") << "killed at rename " << k << ": " << sets.back();
-    // A journal left standing is carried out, and the engineer is told which set he has.
-    if (journalLeft) {
-      EXPECT_EQ(sets.back(), "new") << "rename " << k;
-      EXPECT_EQ(reporter.messages, std::vector<std::string>{FormatText(TextId::BrokenSaveCompleted, {base})});
-    } else {
-      EXPECT_TRUE(reporter.messages.empty()) << "rename " << k << ": " << reporter.messages.front();
-    }
-    EXPECT_FALSE(fs::exists(SaveJournalPath(base))) << "rename " << k;
-    EXPECT_EQ(qvtest::HiddenFilesIn(folder), std::vector<std::string>{}) << "rename " << k;
+    // Quorvat.sys of the open, the backup, the model file, .dnv, .dam and Quorvat.sys: old until the
+    // journal stood, new from the model file's rename on (the kills the fault was found at among
+    // them).
+    ASSERT_GE(sets.size(), 6u);
+    const auto firstNew = std::find(sets.begin(), sets.end(), "new");
+    EXPECT_EQ(std::count(firstNew, sets.end(), "new"), sets.end() - firstNew);
+    EXPECT_GE(sets.end() - firstNew, 4);
+    if (readAhead) EXPECT_GT(taken, 0);
   }
-  // Quorvat.sys of the open, the backup, the model file, .dnv, .dam and Quorvat.sys: old until the
-  // journal stood, new from the model file's rename on (the kills the fault was found at among
-  // them).
-  ASSERT_GE(sets.size(), 6u);
-  const auto firstNew = std::find(sets.begin(), sets.end(), "new");
-  EXPECT_EQ(std::count(firstNew, sets.end(), "new"), sets.end() - firstNew);
-  EXPECT_GE(sets.end() - firstNew, 4);
 
   // Killed as it puts its journal in place (renameat2, which never replaces one): the old set.
   WriteOldSet();
@@ -290,42 +303,52 @@ TEST_F(SaveSetTest, ASaveAndAnOpenAtOnceLeaveOneWholeSet) {
       {"Open while the journal stands", 1, false, "new", true},
       {"a temporary file removed under the writer", 0, true, "old", false},
   };
-  for (const auto& c : cases) {
-    WriteOldSet();
-    qvtest::StoppedWriter writer(c.stage, c.stage == 0, [this] {
-      if (!commands->OpenPath(path)) return 2;
-      model.ProjectTitle = "NEW";
-      AddNode(model, 6, 0, 3);
-      AddMember(model, 2, 3);
-      TCKien type;
-      type.Name = type.OldName = "COT1";
-      model.MemberTypes.Add(type);
-      TDetailingMember member;
-      member.Name = "D2";
-      model.DetailingMembers.Add(member);
-      if (WriteModelFileSet(model, path, reporter)) return 0;
-      return !reporter.messages.empty() && reporter.messages.back().find(".frame.dam.") != std::string::npos ? 1 : 3;
-    });
-    ASSERT_TRUE(writer.Reached()) << c.what;
-    if (c.removeTemporary) {
-      for (const std::string& name : qvtest::HiddenFilesIn(folder))
-        if (name.starts_with(".frame.dam.")) fs::remove(folder / name);
+  for (const bool readAhead : {false, true}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(readAhead ? "the model read ahead while the writer is stopped" : "the model read by the open");
+      WriteOldSet();
+      qvtest::StoppedWriter writer(c.stage, c.stage == 0, [this] {
+        if (!commands->OpenPath(path)) return 2;
+        model.ProjectTitle = "NEW";
+        AddNode(model, 6, 0, 3);
+        AddMember(model, 2, 3);
+        TCKien type;
+        type.Name = type.OldName = "COT1";
+        model.MemberTypes.Add(type);
+        TDetailingMember member;
+        member.Name = "D2";
+        model.DetailingMembers.Add(member);
+        if (WriteModelFileSet(model, path, reporter)) return 0;
+        return !reporter.messages.empty() && reporter.messages.back().find(".frame.dam.") != std::string::npos ? 1 : 3;
+      });
+      ASSERT_TRUE(writer.Reached()) << c.what;
+      if (c.removeTemporary) {
+        for (const std::string& name : qvtest::HiddenFilesIn(folder))
+          if (name.starts_with(".frame.dam.")) fs::remove(folder / name);
+      }
+      if (c.stage == 0) {
+        EXPECT_EQ(qvtest::HiddenFilesIn(folder).size(), c.removeTemporary ? 2u : 3u) << c.what;
+      }
+      // Read ahead (at once, however new the file) while the writer is stopped.
+      std::optional<ModelReadAhead> ahead;
+      if (readAhead) {
+        ahead.emplace(path, std::chrono::milliseconds(0)).Wait();
+        program.OfferReadAhead(&*ahead);
+      }
+      // The writer goes on now; the Open waits for it, as long as it holds the folder.
+      writer.Go();
+      reporter.messages.clear();
+      EXPECT_TRUE(commands->OpenPath(path)) << c.what;
+      ASSERT_EQ(program.TakeReadAhead(), nullptr);
+      EXPECT_EQ(OpenedSet(), c.opened) << c.what;
+      EXPECT_TRUE(reporter.messages.empty()) << c.what << ": " << reporter.messages.front();
+      EXPECT_EQ(writer.Finish(), c.saved ? 0 : 1) << c.what;
+      reporter.messages.clear();
+      ASSERT_TRUE(commands->OpenPath(path)) << c.what;
+      EXPECT_EQ(OpenedSet(), c.saved ? "new" : "old") << c.what;
+      EXPECT_EQ(qvtest::HiddenFilesIn(folder), std::vector<std::string>{}) << c.what;
+      EXPECT_FALSE(fs::exists(SaveJournalPath(base))) << c.what;
     }
-    if (c.stage == 0) {
-      EXPECT_EQ(qvtest::HiddenFilesIn(folder).size(), c.removeTemporary ? 2u : 3u) << c.what;
-    }
-    // The writer goes on now; the Open waits for it, as long as it holds the folder.
-    writer.Go();
-    reporter.messages.clear();
-    EXPECT_TRUE(commands->OpenPath(path)) << c.what;
-    EXPECT_EQ(OpenedSet(), c.opened) << c.what;
-    EXPECT_TRUE(reporter.messages.empty()) << c.what << ": " << reporter.messages.front();
-    EXPECT_EQ(writer.Finish(), c.saved ? 0 : 1) << c.what;
-    reporter.messages.clear();
-    ASSERT_TRUE(commands->OpenPath(path)) << c.what;
-    EXPECT_EQ(OpenedSet(), c.saved ? "new" : "old") << c.what;
-    EXPECT_EQ(qvtest::HiddenFilesIn(folder), std::vector<std::string>{}) << c.what;
-    EXPECT_FALSE(fs::exists(SaveJournalPath(base))) << c.what;
   }
 }
 
