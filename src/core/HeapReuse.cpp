@@ -50,4 +50,42 @@ void AdviseLargePages(void* data, std::size_t bytes) {
 #endif
 }
 
+void* MapLargePageMemory(std::size_t bytes) {
+  constexpr std::size_t LargePage = std::size_t{2} << 20;
+  if (bytes == 0) return nullptr;
+#if defined(__linux__)
+  // Mapped with a large page's room to spare, then cut to the boundary.
+  const std::size_t mapped = bytes + LargePage;
+  void* raw = ::mmap(nullptr, mapped, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (raw == MAP_FAILED) return nullptr;
+  const auto begin = reinterpret_cast<std::uintptr_t>(raw);
+  const std::uintptr_t first = (begin + LargePage - 1) & ~(std::uintptr_t{LargePage} - 1);
+  if (first > begin) ::munmap(raw, first - begin);
+  const std::uintptr_t end = begin + mapped, last = first + bytes;
+  if (end > last) ::munmap(reinterpret_cast<void*>(last), end - last);
+  AdviseLargePages(reinterpret_cast<void*>(first), bytes);
+  return reinterpret_cast<void*>(first);
+#else
+  return std::malloc(bytes);
+#endif
+}
+
+bool PopulateForWriting(void* data, std::size_t bytes) {
+#if defined(__linux__)
+#ifndef MADV_POPULATE_WRITE
+  constexpr int MADV_POPULATE_WRITE = 23;
+#endif
+  constexpr std::uintptr_t Page = 4096;
+  const auto begin = reinterpret_cast<std::uintptr_t>(data);
+  const std::uintptr_t first = (begin + Page - 1) & ~(Page - 1);
+  const std::uintptr_t last = (begin + bytes) & ~(Page - 1);
+  if (first >= last) return false;
+  return ::madvise(reinterpret_cast<void*>(first), last - first, MADV_POPULATE_WRITE) == 0;
+#else
+  (void)data;
+  (void)bytes;
+  return false;
+#endif
+}
+
 }  // namespace quorvat

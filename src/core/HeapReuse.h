@@ -27,4 +27,14 @@ void AdviseLargePagesForHeap(std::size_t bytes);
 // would cost a fault each.
 void AdviseLargePages(void* data, std::size_t bytes);
 
+// `bytes` of memory from the system, starting on a 2 MB boundary and advised to be backed by large
+// pages (see AdviseLargePages), for the rest of the program's life: room that is taken again and
+// again and kept between uses. Null when the system gives none.
+void* MapLargePageMemory(std::size_t bytes);
+
+// Has the system fault in the whole pages within `bytes` from `data` ready for writing, without
+// touching what they hold (Linux 5.14 on; advice only: false where it could not). Memory another
+// thread is about to fill from end to end, made ready beside it.
+bool PopulateForWriting(void* data, std::size_t bytes);
+
 }  // namespace quorvat

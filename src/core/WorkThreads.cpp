@@ -4,6 +4,7 @@
 #include <sched.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <thread>
@@ -61,6 +62,23 @@ void ParallelFor(std::size_t count, int threads, const std::function<void(std::s
   const auto bounds = [&](std::size_t p) { return count * p / parts; };
   for (std::size_t p = 1; p < parts; ++p) helpers.emplace_back(work, bounds(p), bounds(p + 1));
   work(0, bounds(1));
+  for (std::thread& t : helpers) t.join();
+}
+
+void ParallelParts(std::size_t parts, int threads, const std::function<void(std::size_t)>& work) {
+  const std::size_t workers = std::min<std::size_t>(static_cast<std::size_t>(std::max(threads, 1)), parts);
+  std::atomic<std::size_t> next{0};
+  const auto take = [&] {
+    for (std::size_t part = next.fetch_add(1); part < parts; part = next.fetch_add(1)) work(part);
+  };
+  if (workers <= 1) {
+    take();
+    return;
+  }
+  std::vector<std::thread> helpers;
+  helpers.reserve(workers - 1);
+  for (std::size_t w = 1; w < workers; ++w) helpers.emplace_back(take);
+  take();
   for (std::thread& t : helpers) t.join();
 }
 

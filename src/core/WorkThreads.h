@@ -31,4 +31,9 @@ int FreeCoreCount();
 // of the others, so that the results do not depend on the number of threads.
 void ParallelFor(std::size_t count, int threads, const std::function<void(std::size_t, std::size_t)>& work);
 
+// Runs work(part) once for each part 0..parts-1 on up to `threads` threads (the caller's own among
+// them), each thread taking the next part not yet taken; returns when all are done. Parts of
+// uneven cost then end together where fixed ranges would leave threads waiting for the slowest.
+void ParallelParts(std::size_t parts, int threads, const std::function<void(std::size_t)>& work);
+
 }  // namespace quorvat

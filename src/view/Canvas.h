@@ -3,6 +3,7 @@
 // implement it; tests use the recording canvas.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -31,6 +32,8 @@ class Canvas {
   virtual double TextWidth(const std::string& text) = 0;
   // Fills the whole surface.
   virtual void Fill(std::uint32_t colour) = 0;
+  // About `count` texts are coming: a canvas that keeps texts may make room for them at once.
+  virtual void ExpectTexts(std::size_t count) { (void)count; }
 };
 
 }  // namespace quorvat

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <optional>
@@ -28,6 +27,10 @@ namespace {
 // at most.
 constexpr std::size_t ThreadedLoadsAtLeast = 2048;
 constexpr int LoadThreadsAtMost = 4;
+// The members shown are drawn in parts of this many at least, several parts a thread, each thread
+// taking the next: members of many loads and of few end on all threads together.
+constexpr std::size_t MembersPerPartAtLeast = 256;
+constexpr std::size_t PartsPerThread = 8;
 
 bool IsPointForce(int type) { return (type >= 1 && type <= 3) || (type >= 7 && type <= 9); }
 bool IsPointMoment(int type) { return (type >= 4 && type <= 6) || (type >= 10 && type <= 12); }
@@ -301,21 +304,18 @@ void DrawMemberLoads(ViewPicture& picture, int loadCase, bool pointScaleGiven, c
       draw(picture, user, 0, shown.size());
       continue;
     }
-    struct Share {
-      std::size_t begin = 0;
-      ReplayCanvas drawn;
-    };
-    std::vector<Share> shares(static_cast<std::size_t>(threads));
-    std::atomic<std::size_t> taken{0};
-    ParallelFor(shown.size(), threads, [&](std::size_t begin, std::size_t end) {
-      Share& share = shares[taken.fetch_add(1)];
-      share.begin = begin;
-      ViewPicture on(picture, share.drawn);
-      draw(on, user, begin, end);
+    const std::size_t parts =
+        std::clamp<std::size_t>(shown.size() / MembersPerPartAtLeast, 1, static_cast<std::size_t>(threads) * PartsPerThread);
+    std::vector<ReplayCanvas> drawn(parts);
+    ParallelParts(parts, threads, [&](std::size_t part) {
+      ViewPicture on(picture, drawn[part]);
+      draw(on, user, shown.size() * part / parts, shown.size() * (part + 1) / parts);
     });
-    shares.resize(taken.load());
-    std::sort(shares.begin(), shares.end(), [](const Share& a, const Share& b) { return a.begin < b.begin; });
-    for (const Share& share : shares) share.drawn.DrawOn(picture.context, picture.Target());
+    // The texts are held on the picture's canvas until its lines are written: room for them at once.
+    std::size_t texts = 0;
+    for (const ReplayCanvas& share : drawn) texts += share.TextCount();
+    picture.Target().ExpectTexts(texts);
+    for (const ReplayCanvas& share : drawn) share.DrawOn(picture.context, picture.Target());
   }
 }
 

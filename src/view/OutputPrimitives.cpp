@@ -62,9 +62,19 @@ void OutText(RenderContext& context, Canvas& canvas, int x, int y, const std::st
     canvas.ClearBrush();
   }
   // (x, y) is the top centre: the top left lies half the text's width back along its direction.
-  const double radians = angle / 10.0 * std::numbers::pi / 180.0;
+  // Labels come by the thousand along members of a few directions: the last angle's turn is kept.
+  struct Turn {
+    int angle = 0;
+    double cos = 1.0;
+    double sin = 0.0;
+  };
+  thread_local Turn turn;
+  if (angle != turn.angle) {
+    const double radians = angle / 10.0 * std::numbers::pi / 180.0;
+    turn = {angle, std::cos(radians), std::sin(radians)};
+  }
   const double half = canvas.TextWidth(text) / 2.0;
-  canvas.Text(x - half * std::cos(radians), y + half * std::sin(radians), text, angle);
+  canvas.Text(x - half * turn.cos, y + half * turn.sin, text, angle);
 }
 
 void OutJointMark(RenderContext& context, Canvas& canvas, int x1, int y1, int x2, int y2) {

@@ -2,8 +2,12 @@
 #include "view/ReplayCanvas.h"
 
 #include <cassert>
+#include <cstring>
 #include <limits>
+#include <mutex>
+#include <new>
 
+#include "core/HeapReuse.h"
 #include "view/OutputPrimitives.h"
 #include "view/RenderContext.h"
 
@@ -16,11 +20,75 @@ bool Whole(double value) {
          value == static_cast<double>(static_cast<std::int32_t>(value));
 }
 
+// The canvases' blocks, taken from the system a large page at a time and kept for the next canvas:
+// a load diagram of the largest models records tens of megabytes on its drawing threads for every
+// picture.
+constexpr std::size_t BlockBytes = std::size_t{256} << 10;
+constexpr std::size_t ChunkBytes = std::size_t{2} << 20;
+
+class BlockPool {
+ public:
+  std::byte* Take() {
+    {
+      const std::lock_guard<std::mutex> lock(guard_);
+      if (!free_.empty()) {
+        std::byte* block = free_.back();
+        free_.pop_back();
+        return block;
+      }
+    }
+    auto* chunk = static_cast<std::byte*>(MapLargePageMemory(ChunkBytes));
+    if (chunk == nullptr) throw std::bad_alloc();
+    const std::lock_guard<std::mutex> lock(guard_);
+    for (std::size_t at = BlockBytes; at < ChunkBytes; at += BlockBytes) free_.push_back(chunk + at);
+    return chunk;
+  }
+  void Give(const std::vector<std::byte*>& blocks) {
+    const std::lock_guard<std::mutex> lock(guard_);
+    free_.insert(free_.end(), blocks.begin(), blocks.end());
+  }
+
+ private:
+  std::mutex guard_;
+  std::vector<std::byte*> free_;
+};
+
+BlockPool& Pool() {
+  static BlockPool pool;
+  return pool;
+}
+
+constexpr std::size_t HeadBytes = 8;
+constexpr std::size_t LineBytes = 4 * sizeof(std::int32_t);
+static_assert(sizeof(double) == HeadBytes && LineBytes % alignof(double) == 0);
+
 }  // namespace
 
+ReplayCanvas::~ReplayCanvas() {
+  std::vector<std::byte*> blocks;
+  blocks.reserve(blocks_.size());
+  for (const Block& block : blocks_) blocks.push_back(block.data);
+  Pool().Give(blocks);
+}
+
+std::byte* ReplayCanvas::Room(std::size_t bytes) {
+  assert(bytes <= BlockBytes);
+  if (blocks_.empty() || blocks_.back().used + bytes > BlockBytes) {
+    blocks_.push_back({Pool().Take(), 0});
+    wholeLines_ = nullptr;
+  }
+  Block& block = blocks_.back();
+  std::byte* at = block.data + block.used;
+  block.used += bytes;
+  return at;
+}
+
 void ReplayCanvas::Add(Kind kind, std::initializer_list<double> values) {
-  steps_.push_back({kind, static_cast<std::uint32_t>(values_.size()), static_cast<std::uint32_t>(values.size())});
-  values_.insert(values_.end(), values);
+  static_assert(sizeof(Head) == HeadBytes);
+  std::byte* at = Room(HeadBytes + values.size() * sizeof(double));
+  ::new (at) Head{kind, static_cast<std::uint32_t>(values.size())};
+  if (values.size() > 0) std::memcpy(at + HeadBytes, values.begin(), values.size() * sizeof(double));
+  wholeLines_ = nullptr;
 }
 
 double ReplayCanvas::TextIndex(const std::string& text) {
@@ -68,12 +136,16 @@ void ReplayCanvas::SetFont(const std::string& family, int pixels, bool italic) {
 void ReplayCanvas::Line(double x1, double y1, double x2, double y2) {
   if (!(Whole(x1) && Whole(y1) && Whole(x2) && Whole(y2))) return Add(Kind::Line, {x1, y1, x2, y2});
   // Most lines run between whole pixels: a run of them is one step, each line half the room.
-  if (steps_.empty() || steps_.back().kind != Kind::WholeLines) {
-    steps_.push_back({Kind::WholeLines, static_cast<std::uint32_t>(wholeLines_.size()), 0});
+  const std::int32_t line[4] = {static_cast<std::int32_t>(x1), static_cast<std::int32_t>(y1),
+                                static_cast<std::int32_t>(x2), static_cast<std::int32_t>(y2)};
+  if (wholeLines_ != nullptr && blocks_.back().used + LineBytes <= BlockBytes) {
+    std::memcpy(Room(LineBytes), line, LineBytes);
+    ++wholeLines_->count;
+    return;
   }
-  wholeLines_.push_back({static_cast<std::int32_t>(x1), static_cast<std::int32_t>(y1), static_cast<std::int32_t>(x2),
-                         static_cast<std::int32_t>(y2)});
-  ++steps_.back().count;
+  std::byte* at = Room(HeadBytes + LineBytes);
+  wholeLines_ = ::new (at) Head{Kind::WholeLines, 1};
+  std::memcpy(at + HeadBytes, line, LineBytes);
 }
 
 void ReplayCanvas::Ellipse(double left, double top, double right, double bottom) {
@@ -90,6 +162,7 @@ void ReplayCanvas::Pixel(double x, double y, std::uint32_t colour) {
 
 void ReplayCanvas::Text(double x, double y, const std::string& text, int escapement) {
   Add(Kind::Text, {TextIndex(text), x, y, static_cast<double>(escapement)});
+  ++textCount_;
 }
 
 double ReplayCanvas::TextWidth(const std::string&) { return 0.0; }
@@ -97,35 +170,43 @@ double ReplayCanvas::TextWidth(const std::string&) { return 0.0; }
 void ReplayCanvas::Fill(std::uint32_t colour) { Add(Kind::Fill, {static_cast<double>(colour)}); }
 
 void ReplayCanvas::DrawOn(RenderContext& context, Canvas& canvas) const {
-  for (const Step& step : steps_) {
-    if (step.kind == Kind::WholeLines) {
-      for (std::uint32_t n = step.first; n < step.first + step.count; ++n) {
-        const std::array<std::int32_t, 4>& line = wholeLines_[n];
-        canvas.Line(line[0], line[1], line[2], line[3]);
+  const auto colour = [](double value) { return static_cast<std::uint32_t>(value); };
+  const auto text = [this](double index) -> const std::string& { return texts_[static_cast<std::size_t>(index)]; };
+  for (const Block& block : blocks_) {
+    for (const std::byte* at = block.data; at < block.data + block.used;) {
+      Head step;
+      std::memcpy(&step, at, sizeof step);
+      at += HeadBytes;
+      if (step.kind == Kind::WholeLines) {
+        for (std::uint32_t n = 0; n < step.count; ++n, at += LineBytes) {
+          std::int32_t line[4];
+          std::memcpy(line, at, LineBytes);
+          canvas.Line(line[0], line[1], line[2], line[3]);
+        }
+        continue;
       }
-      continue;
-    }
-    const double* v = values_.data() + step.first;
-    const auto colour = [](double value) { return static_cast<std::uint32_t>(value); };
-    const auto text = [this](double index) -> const std::string& { return texts_[static_cast<std::size_t>(index)]; };
-    switch (step.kind) {
-      case Kind::Pen: canvas.SetPen(colour(v[0]), static_cast<int>(v[1]), static_cast<PenStyle>(static_cast<int>(v[2]))); break;
-      case Kind::PenColour: canvas.SetPenColour(colour(v[0])); break;
-      case Kind::PenWidth: canvas.SetPenWidth(static_cast<int>(v[0])); break;
-      case Kind::Brush: canvas.SetBrush(colour(v[0])); break;
-      case Kind::NoBrush: canvas.ClearBrush(); break;
-      case Kind::Font: canvas.SetFont(text(v[0]), static_cast<int>(v[1]), v[2] != 0.0); break;
-      case Kind::Line: canvas.Line(v[0], v[1], v[2], v[3]); break;
-      case Kind::Ellipse: canvas.Ellipse(v[0], v[1], v[2], v[3]); break;
-      case Kind::Rectangle: canvas.Rectangle(v[0], v[1], v[2], v[3]); break;
-      case Kind::Pixel: canvas.Pixel(v[0], v[1], colour(v[2])); break;
-      case Kind::Text:
-        // The top centre OutText was given: with no width it wrote it as it is.
-        assert(v[1] == static_cast<int>(v[1]) && v[2] == static_cast<int>(v[2]));
-        OutText(context, canvas, static_cast<int>(v[1]), static_cast<int>(v[2]), text(v[0]), static_cast<int>(v[3]));
-        break;
-      case Kind::Fill: canvas.Fill(colour(v[0])); break;
-      case Kind::WholeLines: break;
+      double v[4];
+      std::memcpy(v, at, step.count * sizeof(double));
+      at += step.count * sizeof(double);
+      switch (step.kind) {
+        case Kind::Pen: canvas.SetPen(colour(v[0]), static_cast<int>(v[1]), static_cast<PenStyle>(static_cast<int>(v[2]))); break;
+        case Kind::PenColour: canvas.SetPenColour(colour(v[0])); break;
+        case Kind::PenWidth: canvas.SetPenWidth(static_cast<int>(v[0])); break;
+        case Kind::Brush: canvas.SetBrush(colour(v[0])); break;
+        case Kind::NoBrush: canvas.ClearBrush(); break;
+        case Kind::Font: canvas.SetFont(text(v[0]), static_cast<int>(v[1]), v[2] != 0.0); break;
+        case Kind::Line: canvas.Line(v[0], v[1], v[2], v[3]); break;
+        case Kind::Ellipse: canvas.Ellipse(v[0], v[1], v[2], v[3]); break;
+        case Kind::Rectangle: canvas.Rectangle(v[0], v[1], v[2], v[3]); break;
+        case Kind::Pixel: canvas.Pixel(v[0], v[1], colour(v[2])); break;
+        case Kind::Text:
+          // The top centre OutText was given: with no width it wrote it as it is.
+          assert(v[1] == static_cast<int>(v[1]) && v[2] == static_cast<int>(v[2]));
+          OutText(context, canvas, static_cast<int>(v[1]), static_cast<int>(v[2]), text(v[0]), static_cast<int>(v[3]));
+          break;
+        case Kind::Fill: canvas.Fill(colour(v[0])); break;
+        case Kind::WholeLines: break;
+      }
     }
   }
 }

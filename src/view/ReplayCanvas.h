@@ -4,7 +4,7 @@
 // it already is here is not kept.
 #pragma once
 
-#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <unordered_map>
@@ -18,6 +18,12 @@ struct RenderContext;
 
 class ReplayCanvas final : public Canvas {
  public:
+  ReplayCanvas() = default;
+  // Gives its room back for the next canvas.
+  ~ReplayCanvas() override;
+  ReplayCanvas(const ReplayCanvas&) = delete;
+  ReplayCanvas& operator=(const ReplayCanvas&) = delete;
+
   void SetPen(std::uint32_t colour, int width, PenStyle style) override;
   void SetPenColour(std::uint32_t colour) override;
   void SetPenWidth(int width) override;
@@ -36,25 +42,34 @@ class ReplayCanvas final : public Canvas {
 
   // Draws what was recorded on the screen picture's `canvas`, in order.
   void DrawOn(RenderContext& context, Canvas& canvas) const;
+  // The texts recorded.
+  std::size_t TextCount() const { return textCount_; }
 
  private:
   enum class Kind : std::uint8_t {
     Pen, PenColour, PenWidth, Brush, NoBrush, Font, Line, WholeLines, Ellipse, Rectangle, Pixel, Text, Fill
   };
-  // One step: what it is, and where its values are: `count` of `values_` from `first` (a text or
-  // font names its text by its place among `texts_`, the first value), or for a run of lines
-  // between whole pixels `count` of `wholeLines_` from `first`.
-  struct Step {
+  // The steps are kept one after another in blocks of a pool that outlives the canvas, so that the
+  // steps of a large picture are neither copied as they grow nor written into fresh memory every
+  // picture: each step is its head and then its `count` values (a text or font names its text by
+  // its place among `texts_`, the first value), or for a run of lines between whole pixels `count`
+  // lines of four whole pixels.
+  struct Head {
     Kind kind;
-    std::uint32_t first;
     std::uint32_t count;
   };
+  struct Block {
+    std::byte* data;
+    std::size_t used;
+  };
   void Add(Kind kind, std::initializer_list<double> values);
+  // Room for `bytes` more in the last block, a new block when they do not fit.
+  std::byte* Room(std::size_t bytes);
   double TextIndex(const std::string& text);
 
-  std::vector<Step> steps_;
-  std::vector<double> values_;
-  std::vector<std::array<std::int32_t, 4>> wholeLines_;
+  std::vector<Block> blocks_;
+  // The run of whole lines the next whole line joins, while it is the last step and its block has room.
+  Head* wholeLines_ = nullptr;
   // Each text once, and where it is among them.
   std::vector<std::string> texts_;
   std::unordered_map<std::string, std::size_t> textIndex_;
@@ -64,6 +79,7 @@ class ReplayCanvas final : public Canvas {
   int penWidth_ = 0;
   bool widthKnown_ = false;
   bool noBrush_ = false;
+  std::size_t textCount_ = 0;
 };
 
 }  // namespace quorvat

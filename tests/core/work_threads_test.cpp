@@ -2,8 +2,12 @@
 // the loop spread over threads covering every item once.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <mutex>
 #include <optional>
+#include <set>
+#include <thread>
 #include <vector>
 
 #include "core/WorkThreads.h"
@@ -49,6 +53,24 @@ TEST(WorkThreads, ParallelForCoversEveryItemOnce) {
         for (std::size_t i = begin; i < end; ++i) ++seen[i];
       });
       for (std::size_t i = 0; i < count; ++i) ASSERT_EQ(seen[i].load(), 1) << count << " items, " << threads << " threads";
+    }
+  }
+}
+
+// Every part once, on no more threads than were asked or than there are parts.
+TEST(WorkThreads, ParallelPartsRunsEveryPartOnce) {
+  for (const std::size_t parts : {std::size_t{0}, std::size_t{1}, std::size_t{5}, std::size_t{64}}) {
+    for (const int threads : {1, 3, 8}) {
+      std::vector<std::atomic<int>> seen(parts);
+      std::set<std::thread::id> on;
+      std::mutex guard;
+      ParallelParts(parts, threads, [&](std::size_t part) {
+        ++seen[part];
+        const std::lock_guard<std::mutex> lock(guard);
+        on.insert(std::this_thread::get_id());
+      });
+      for (std::size_t p = 0; p < parts; ++p) ASSERT_EQ(seen[p].load(), 1) << parts << " parts, " << threads << " threads";
+      EXPECT_LE(on.size(), std::min<std::size_t>(parts, static_cast<std::size_t>(threads)));
     }
   }
 }

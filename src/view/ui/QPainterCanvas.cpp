@@ -553,6 +553,13 @@ double QPainterCanvas::TextWidth(const std::string& text) {
   return width;
 }
 
+// On a picture in memory texts may be held (see Text): a load diagram's values come by the hundred
+// thousand, and room grown one doubling at a time copies them again and again into fresh memory.
+// Room for a few more: the layers drawn after (the axes' names, ...) would else take it all again.
+void QPainterCanvas::ExpectTexts(std::size_t count) {
+  if (batches_) heldTexts_.reserve(heldTexts_.size() + count + count / 4 + 1024);
+}
+
 void QPainterCanvas::Fill(std::uint32_t colour) {
   Flush();
   painter_.fillRect(QRect(0, 0, width_, height_), ColorFromWindowsValue(colour));

@@ -50,6 +50,7 @@ class QPainterCanvas : public Canvas {
   void Text(double x, double y, const std::string& text, int escapement) override;
   double TextWidth(const std::string& text) override;
   void Fill(std::uint32_t colour) override;
+  void ExpectTexts(std::size_t count) override;
 
  private:
   void Hold(const QLineF& line);
