@@ -5,8 +5,10 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <cmath>
 #include <cstdio>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -15,6 +17,85 @@ namespace {
 
 // Fewer items than this per thread are not worth a thread's start.
 constexpr std::size_t MinItemsPerThread = 256;
+
+// Threads kept for the loops below. A picture of a large model runs some forty loops, and a thread
+// started for each costs a fraction of a millisecond on a virtual machine (and a stop of a debugger
+// or tracer that follows threads). One loop at a time takes them; a loop started meanwhile, on
+// another thread or within a loop, starts threads of its own.
+class KeptThreads {
+ public:
+  KeptThreads() = default;
+  KeptThreads(const KeptThreads&) = delete;
+  KeptThreads& operator=(const KeptThreads&) = delete;
+  ~KeptThreads() {
+    {
+      const std::lock_guard<std::mutex> lock(guard_);
+      stop_ = true;
+    }
+    wake_.notify_all();
+    for (std::thread& thread : threads_) thread.join();
+  }
+
+  // Runs task(k) for k = 0..count-1 on kept threads while the caller runs own(), and returns when
+  // all are done; false, having run nothing, when the kept threads are taken.
+  bool Run(std::size_t count, const std::function<void(std::size_t)>& task, const std::function<void()>& own) {
+    std::unique_lock<std::mutex> taken(taken_, std::try_to_lock);
+    if (!taken.owns_lock()) return false;
+    {
+      const std::lock_guard<std::mutex> lock(guard_);
+      while (threads_.size() < count) threads_.emplace_back(&KeptThreads::Serve, this, threads_.size());
+      task_ = &task;
+      count_ = count;
+      finished_ = 0;
+      ++round_;
+    }
+    wake_.notify_all();
+    // The tasks use what the caller holds: they end before it goes on, whatever own() does.
+    struct WaitForTasks {
+      KeptThreads& kept;
+      ~WaitForTasks() {
+        std::unique_lock<std::mutex> lock(kept.guard_);
+        kept.done_.wait(lock, [this] { return kept.finished_ == kept.count_; });
+        kept.task_ = nullptr;
+      }
+    } wait{*this};
+    own();
+    return true;
+  }
+
+ private:
+  void Serve(std::size_t index) {
+    std::size_t served = 0;
+    std::unique_lock<std::mutex> lock(guard_);
+    for (;;) {
+      wake_.wait(lock, [&] { return stop_ || round_ != served; });
+      if (stop_) return;
+      served = round_;
+      if (index >= count_) continue;
+      const std::function<void(std::size_t)>& task = *task_;
+      lock.unlock();
+      task(index);
+      lock.lock();
+      if (++finished_ == count_) done_.notify_one();
+    }
+  }
+
+  std::mutex taken_;
+  std::mutex guard_;
+  std::condition_variable wake_;
+  std::condition_variable done_;
+  std::vector<std::thread> threads_;
+  const std::function<void(std::size_t)>* task_ = nullptr;
+  std::size_t count_ = 0;
+  std::size_t finished_ = 0;
+  std::size_t round_ = 0;
+  bool stop_ = false;
+};
+
+KeptThreads& Kept() {
+  static KeptThreads kept;
+  return kept;
+}
 
 }  // namespace
 
@@ -57,9 +138,12 @@ void ParallelFor(std::size_t count, int threads, const std::function<void(std::s
     if (count > 0) work(0, count);
     return;
   }
+  const auto bounds = [&](std::size_t p) { return count * p / parts; };
+  if (Kept().Run(
+          parts - 1, [&](std::size_t k) { work(bounds(k + 1), bounds(k + 2)); }, [&] { work(0, bounds(1)); }))
+    return;
   std::vector<std::thread> helpers;
   helpers.reserve(parts - 1);
-  const auto bounds = [&](std::size_t p) { return count * p / parts; };
   for (std::size_t p = 1; p < parts; ++p) helpers.emplace_back(work, bounds(p), bounds(p + 1));
   work(0, bounds(1));
   for (std::thread& t : helpers) t.join();
@@ -75,6 +159,7 @@ void ParallelParts(std::size_t parts, int threads, const std::function<void(std:
     take();
     return;
   }
+  if (Kept().Run(workers - 1, [&](std::size_t) { take(); }, take)) return;
   std::vector<std::thread> helpers;
   helpers.reserve(workers - 1);
   for (std::size_t w = 1; w < workers; ++w) helpers.emplace_back(take);

@@ -28,7 +28,8 @@ int FreeCoreCount();
 
 // Runs work(begin, end) over contiguous ranges that cover 0..count-1 once, on up to `threads`
 // threads (the caller's own among them); returns when all are done. Each item must be independent
-// of the others, so that the results do not depend on the number of threads.
+// of the others, so that the results do not depend on the number of threads. The threads are kept
+// for the next loop; a loop within a loop, or beside one on another thread, starts its own.
 void ParallelFor(std::size_t count, int threads, const std::function<void(std::size_t, std::size_t)>& work);
 
 // Runs work(part) once for each part 0..parts-1 on up to `threads` threads (the caller's own among

@@ -75,5 +75,28 @@ TEST(WorkThreads, ParallelPartsRunsEveryPartOnce) {
   }
 }
 
+// Loops within the loops' items, and loops started on several threads at once, each cover every
+// item once and end.
+TEST(WorkThreads, LoopsWithinLoopsAndBesideEachOtherCoverEveryItemOnce) {
+  constexpr std::size_t Outer = 8, Inner = 2000;
+  const auto nested = [] {
+    std::vector<std::atomic<int>> seen(Outer * Inner);
+    ParallelParts(Outer, 4, [&](std::size_t part) {
+      ParallelFor(Inner, 3, [&](std::size_t begin, std::size_t end) {
+        for (std::size_t i = begin; i < end; ++i) ++seen[part * Inner + i];
+      });
+    });
+    return std::all_of(seen.begin(), seen.end(), [](const std::atomic<int>& n) { return n.load() == 1; });
+  };
+  std::vector<std::thread> beside;
+  std::atomic<int> good{0};
+  for (int t = 0; t < 4; ++t)
+    beside.emplace_back([&] {
+      for (int round = 0; round < 20; ++round) good += nested() ? 1 : 0;
+    });
+  for (std::thread& thread : beside) thread.join();
+  EXPECT_EQ(good.load(), 80);
+}
+
 }  // namespace
 }  // namespace quorvat
