@@ -10,6 +10,7 @@
 #include "ProgramInstall.h"
 #include "core/HeapReuse.h"
 #include "core/ui/Fonts.h"
+#include "core/ui/WindowStore.h"
 #include "modelfile/ModelReadAhead.h"
 #include "shell/ui/MainWindow.h"
 #include "shell/ui/SplashWindow.h"
@@ -60,6 +61,8 @@ int main(int argc, char** argv) {
   // shows it: a picture of the empty window first would paint the whole window twice. The splash
   // goes first, so that no message of the opening lies under it.
   splash.close();
+  // The window's memory is made ready on other cores while the model opens.
+  const quorvat::WindowStoreMadeReady storeReady(window);
   if (readAhead) window.program().OfferReadAhead(&*readAhead);
   quorvat::OpenModelOfArguments(window.program(), arguments);
   return app.exec();
