@@ -1,6 +1,7 @@
 // How many threads a long piece of work takes, and a loop over independent items spread across them.
 #include "core/WorkThreads.h"
 
+#include <pthread.h>
 #include <sched.h>
 
 #include <algorithm>
@@ -24,10 +25,15 @@ constexpr std::size_t MinItemsPerThread = 256;
 // another thread or within a loop, starts threads of its own.
 class KeptThreads {
  public:
-  KeptThreads() = default;
+  KeptThreads() { ::pthread_atfork(nullptr, nullptr, [] { forked_ = true; }); }
   KeptThreads(const KeptThreads&) = delete;
   KeptThreads& operator=(const KeptThreads&) = delete;
   ~KeptThreads() {
+    // A child process has the threads' records but not the threads.
+    if (forked_) {
+      for (std::thread& thread : threads_) thread.detach();
+      return;
+    }
     {
       const std::lock_guard<std::mutex> lock(guard_);
       stop_ = true;
@@ -37,8 +43,10 @@ class KeptThreads {
   }
 
   // Runs task(k) for k = 0..count-1 on kept threads while the caller runs own(), and returns when
-  // all are done; false, having run nothing, when the kept threads are taken.
+  // all are done; false, having run nothing, when the kept threads are taken, or in a child process
+  // forked from this one (which has none).
   bool Run(std::size_t count, const std::function<void(std::size_t)>& task, const std::function<void()>& own) {
+    if (forked_) return false;
     std::unique_lock<std::mutex> taken(taken_, std::try_to_lock);
     if (!taken.owns_lock()) return false;
     {
@@ -90,6 +98,7 @@ class KeptThreads {
   std::size_t finished_ = 0;
   std::size_t round_ = 0;
   bool stop_ = false;
+  static inline bool forked_ = false;
 };
 
 KeptThreads& Kept() {

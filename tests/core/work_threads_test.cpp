@@ -1,6 +1,8 @@
 // The thread count of long work: by default the cores the machine's other work leaves free; and
 // the loop spread over threads covering every item once.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -96,6 +98,27 @@ TEST(WorkThreads, LoopsWithinLoopsAndBesideEachOtherCoverEveryItemOnce) {
     });
   for (std::thread& thread : beside) thread.join();
   EXPECT_EQ(good.load(), 80);
+}
+
+// A child process forked after the threads were kept has none of them: its loops start their own.
+TEST(WorkThreads, AForkedChildRunsItsLoops) {
+  const auto loop = [] {
+    std::vector<std::atomic<int>> seen(4000);
+    ParallelFor(seen.size(), 4, [&](std::size_t begin, std::size_t end) {
+      for (std::size_t i = begin; i < end; ++i) ++seen[i];
+    });
+    return std::all_of(seen.begin(), seen.end(), [](const std::atomic<int>& n) { return n.load() == 1; });
+  };
+  ASSERT_TRUE(loop());
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    alarm(20);
+    _exit(loop() ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
 }
 
 }  // namespace
