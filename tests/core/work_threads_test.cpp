@@ -102,6 +102,9 @@ TEST(WorkThreads, LoopsWithinLoopsAndBesideEachOtherCoverEveryItemOnce) {
 
 // A child process forked after the threads were kept has none of them: its loops start their own.
 TEST(WorkThreads, AForkedChildRunsItsLoops) {
+#if defined(__SANITIZE_THREAD__)
+  GTEST_SKIP() << "the thread sanitizer starts no threads after a fork of a process with threads";
+#endif
   const auto loop = [] {
     std::vector<std::atomic<int>> seen(4000);
     ParallelFor(seen.size(), 4, [&](std::size_t begin, std::size_t end) {
