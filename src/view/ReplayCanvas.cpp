@@ -186,6 +186,7 @@ void ReplayCanvas::DrawOn(RenderContext& context, Canvas& canvas) const {
         continue;
       }
       double v[4];
+      assert(step.count <= 4);
       std::memcpy(v, at, step.count * sizeof(double));
       at += step.count * sizeof(double);
       switch (step.kind) {
