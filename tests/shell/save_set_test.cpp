@@ -24,6 +24,7 @@
 
 #include "common/JournalAttacks.h"
 #include "common/KilledRun.h"
+#include "common/NewSet.h"
 #include "common/RecordingReporter.h"
 #include "common/ScriptedFileHost.h"
 #include "common/StoppedWriter.h"
@@ -309,15 +310,7 @@ TEST_F(SaveSetTest, ASaveAndAnOpenAtOnceLeaveOneWholeSet) {
       WriteOldSet();
       qvtest::StoppedWriter writer(c.stage, c.stage == 0, [this] {
         if (!commands->OpenPath(path)) return 2;
-        model.ProjectTitle = "NEW";
-        AddNode(model, 6, 0, 3);
-        AddMember(model, 2, 3);
-        TCKien type;
-        type.Name = type.OldName = "COT1";
-        model.MemberTypes.Add(type);
-        TDetailingMember member;
-        member.Name = "D2";
-        model.DetailingMembers.Add(member);
+        qvtest::ChangeIntoTheNewSet(model);
         if (WriteModelFileSet(model, path, reporter)) return 0;
         return !reporter.messages.empty() && reporter.messages.back().find(".frame.dam.") != std::string::npos ? 1 : 3;
       });

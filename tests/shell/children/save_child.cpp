@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "common/NewSet.h"
 #include "core/Bien.h"
 #include "core/Paths.h"
 #include "core/Reporter.h"
@@ -48,16 +49,6 @@ int main(int argc, char** argv) {
   ProgramContext program(*model, reporter);
   FileCommands commands(program, window);
   if (!commands.OpenPath(std::filesystem::absolute("frame.QVM").string())) return 3;
-  program.edit().ApplyAlways(WholeModelChanged, [](Model& m) {
-    m.ProjectTitle = "NEW";
-    AddNode(m, 6, 0, 3);
-    AddMember(m, 2, 3);
-    TCKien type;
-    type.Name = type.OldName = "COT1";
-    m.MemberTypes.Add(type);
-    TDetailingMember member;
-    member.Name = "D2";
-    m.DetailingMembers.Add(member);
-  });
+  program.edit().ApplyAlways(WholeModelChanged, [](Model& m) { qvtest::ChangeIntoTheNewSet(m); });
   return commands.Save() ? 0 : 4;
 }
