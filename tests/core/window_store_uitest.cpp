@@ -40,7 +40,9 @@ QImage FirstPicture(bool madeReady) {
   }
   EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
   QApplication::processEvents();
-  if (madeReady) EXPECT_EQ(bits(), storeAhead) << "the store made ready is painted into";
+  if (madeReady) {
+    EXPECT_EQ(bits(), storeAhead) << "the store made ready is painted into";
+  }
   return window.grab().toImage();
 }
 

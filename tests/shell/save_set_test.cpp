@@ -181,7 +181,9 @@ TEST_F(SaveSetTest, ASaveKilledAtAnyRenameLeavesTheOldSetOrTheNewOneForTheNextOp
     const auto firstNew = std::find(sets.begin(), sets.end(), "new");
     EXPECT_EQ(std::count(firstNew, sets.end(), "new"), sets.end() - firstNew);
     EXPECT_GE(sets.end() - firstNew, 4);
-    if (readAhead) EXPECT_GT(taken, 0);
+    if (readAhead) {
+      EXPECT_GT(taken, 0);
+    }
   }
 
   // Killed as it puts its journal in place (renameat2, which never replaces one): the old set.
