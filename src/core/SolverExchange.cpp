@@ -24,9 +24,9 @@ void DeleteIgnoringCase(const std::string& folder, const char* name) {
 
 }  // namespace
 
-bool WriteSysFile(const std::string& folder, const std::string& modelPath, std::string* error) {
+bool WriteSysFile(const std::string& folder, const std::string& modelPath, std::string* error, FileSync sync) {
   // The path goes as its own bytes: a file-system path must come back exactly as it was.
-  return WriteTextLines(JoinPath(folder, SolverSysFileName), {modelPath}, error);
+  return WriteTextLines(JoinPath(folder, SolverSysFileName), {modelPath}, error, sync);
 }
 
 bool ReadSysFile(const std::string& folder, std::string& modelPath, std::string* error) {

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "core/TextFile.h"
+
 namespace quorvat {
 
 // One constant per file name, spelled as they are written.
@@ -14,8 +16,12 @@ inline constexpr char SolverEndFileName[] = "Quorvat.end";
 // The solver's command word; ExecutableForCommandWord maps it to "analysis" in the program folder.
 inline constexpr char SolverCommandWord[] = "ANALYSIS.EXE";
 
-// Writes `folder`/Quorvat.sys: one line (CR LF) holding the model path as its bytes.
-bool WriteSysFile(const std::string& folder, const std::string& modelPath, std::string* error = nullptr);
+// Writes `folder`/Quorvat.sys: one line (CR LF) holding the model path as its bytes, whole or not
+// at all. FileSync::Later where it only names the model opened: every run of the solver or the
+// drawing generator writes it again, flushed, before it starts, so an opening need not wait for
+// the disk.
+bool WriteSysFile(const std::string& folder, const std::string& modelPath, std::string* error = nullptr,
+                  FileSync sync = FileSync::BeforeRename);
 // Reads line 1 of Quorvat.sys in `folder` (the name found without regard to case). False when the
 // file is missing or its first line is empty; the path's surrounding blanks are removed.
 bool ReadSysFile(const std::string& folder, std::string& modelPath, std::string* error = nullptr);

@@ -174,7 +174,7 @@ void FileCommands::RecordPath(const std::string& path) {
   });
   confirmReplaceOnSave_ = false;
   std::string error;
-  if (!WriteSysFile(model_.WorkFolder, path, &error))
+  if (!WriteSysFile(model_.WorkFolder, path, &error, FileSync::Later))
     reporter_.ShowMessageBox(CannotSaveMessage(JoinPath(model_.WorkFolder, SolverSysFileName), error));
 }
 
