@@ -147,15 +147,8 @@ void ParallelFor(std::size_t count, int threads, const std::function<void(std::s
     if (count > 0) work(0, count);
     return;
   }
-  const auto bounds = [&](std::size_t p) { return count * p / parts; };
-  if (Kept().Run(
-          parts - 1, [&](std::size_t k) { work(bounds(k + 1), bounds(k + 2)); }, [&] { work(0, bounds(1)); }))
-    return;
-  std::vector<std::thread> helpers;
-  helpers.reserve(parts - 1);
-  for (std::size_t p = 1; p < parts; ++p) helpers.emplace_back(work, bounds(p), bounds(p + 1));
-  work(0, bounds(1));
-  for (std::thread& t : helpers) t.join();
+  // One range a thread: the ranges as parts, as many threads as parts.
+  ParallelParts(parts, static_cast<int>(parts), [&](std::size_t p) { work(count * p / parts, count * (p + 1) / parts); });
 }
 
 void ParallelParts(std::size_t parts, int threads, const std::function<void(std::size_t)>& work) {
