@@ -9,6 +9,7 @@
 
 #include "ProgramInstall.h"
 #include "core/HeapReuse.h"
+#include "core/WorkThreads.h"
 #include "core/ui/Fonts.h"
 #include "core/ui/WindowStore.h"
 #include "modelfile/ModelReadAhead.h"
@@ -33,12 +34,15 @@ int main(int argc, char** argv) {
   // read when the file is still the one read.
   std::optional<quorvat::ModelReadAhead> readAhead;
   if (argc == 2 && argv[1][0] != '\0') readAhead.emplace(argv[1]);
+  // So are the system's font configuration and caches, which the splash's first text needs.
+  quorvat::BesideThread fontsAhead(quorvat::ReadFontConfiguration);
   QApplication app(argc, argv);
   QApplication::setFont(quorvat::ProgramSansFont(MenuFontPixels));
 
   quorvat::TfrmRun splash;
   splash.show();
   app.processEvents();
+  fontsAhead.Join();
 
   QApplication::setApplicationName(QStringLiteral("Quorvat"));
 
@@ -61,8 +65,10 @@ int main(int argc, char** argv) {
   // shows it: a picture of the empty window first would paint the whole window twice. The splash
   // goes first, so that no message of the opening lies under it.
   splash.close();
-  // The window's memory is made ready on other cores while the model opens.
+  // The window's memory and that of its view's picture are made ready on other cores while the
+  // model opens.
   const quorvat::WindowStoreMadeReady storeReady(window);
+  if (quorvat::ModelViewControl* view = window.ActiveViewControl()) view->MakePictureMemoryReady();
   if (readAhead) window.program().OfferReadAhead(&*readAhead);
   quorvat::OpenModelOfArguments(window.program(), arguments);
   return app.exec();

@@ -4,8 +4,13 @@
 #include <malloc.h>
 #include <sys/mman.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <cstdlib>
+#include <system_error>
+
+#include "core/WorkThreads.h"
 
 namespace quorvat {
 
@@ -80,12 +85,46 @@ bool PopulateForWriting(void* data, std::size_t bytes) {
   const std::uintptr_t first = (begin + Page - 1) & ~(Page - 1);
   const std::uintptr_t last = (begin + bytes) & ~(Page - 1);
   if (first >= last) return false;
-  return ::madvise(reinterpret_cast<void*>(first), last - first, MADV_POPULATE_WRITE) == 0;
+  const bool advised = ::madvise(reinterpret_cast<void*>(first), last - first, MADV_POPULATE_WRITE) == 0;
+  // A virtual machine's host may still back each page only at its first write: a 4 KB page faulted
+  // in this way took as long to be written first as one not faulted in at all. So every page is
+  // written here too, its first word exchanged for itself: a write that changes nothing, even where
+  // another thread writes the page meanwhile (the exchange then fails and leaves its value).
+  for (std::uintptr_t page = first; page < last; page += Page) {
+    std::atomic_ref<std::uint32_t> word(*reinterpret_cast<std::uint32_t*>(page));
+    std::uint32_t held = word.load(std::memory_order_relaxed);
+    word.compare_exchange_strong(held, held, std::memory_order_relaxed);
+  }
+  return advised;
 #else
   (void)data;
   (void)bytes;
   return false;
 #endif
+}
+
+PagesMadeReady::PagesMadeReady(void* data, std::size_t bytes, int threadsAtMost) {
+  constexpr std::uintptr_t Page = 4096;
+  if (data == nullptr) return;
+  const auto threads = static_cast<std::size_t>(std::clamp(FreeCoreCount() - 1, 1, std::max(1, threadsAtMost)));
+  // Whole pages only, shared out between the threads.
+  const auto begin = reinterpret_cast<std::uintptr_t>(data);
+  const std::uintptr_t first = (begin + Page - 1) & ~(Page - 1), last = (begin + bytes) & ~(Page - 1);
+  const std::size_t pages = first < last ? (last - first) / Page : 0;
+  if (pages < threads) return;
+  auto* const bytesAt = reinterpret_cast<std::byte*>(first);
+  for (std::size_t t = 0; t < threads; ++t) {
+    const std::size_t from = pages * t / threads, to = pages * (t + 1) / threads;
+    try {
+      threads_.emplace_back([bytesAt, from, to] { PopulateForWriting(bytesAt + from * Page, (to - from) * Page); });
+    } catch (const std::system_error&) {
+      break;  // no more threads to be had: the rest is faulted in as it is written
+    }
+  }
+}
+
+PagesMadeReady::~PagesMadeReady() {
+  for (std::thread& thread : threads_) thread.join();
 }
 
 }  // namespace quorvat

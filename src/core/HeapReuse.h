@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstddef>
+#include <thread>
+#include <vector>
 
 namespace quorvat {
 
@@ -32,9 +34,24 @@ void AdviseLargePages(void* data, std::size_t bytes);
 // again and kept between uses. Null when the system gives none.
 void* MapLargePageMemory(std::size_t bytes);
 
-// Has the system fault in the whole pages within `bytes` from `data` ready for writing, without
-// touching what they hold (Linux 5.14 on; advice only: false where it could not). Memory another
-// thread is about to fill from end to end, made ready beside it.
+// Has the system fault in the whole pages within `bytes` from `data` ready for writing, and writes
+// each of them once without changing what they hold (the advice needs Linux 5.14 on: false where it
+// could not be given; the pages are written all the same). Memory another thread is about to fill
+// from end to end, made ready beside it.
 bool PopulateForWriting(void* data, std::size_t bytes);
+
+// The whole pages within `bytes` from `data` made ready for writing (PopulateForWriting) on up to
+// `threadsAtMost` threads of their own, while the caller goes on: a few milliseconds on each for a
+// picture the size of the screen. The destructor waits for the threads; the memory must outlive it.
+class PagesMadeReady {
+ public:
+  PagesMadeReady(void* data, std::size_t bytes, int threadsAtMost);
+  ~PagesMadeReady();
+  PagesMadeReady(const PagesMadeReady&) = delete;
+  PagesMadeReady& operator=(const PagesMadeReady&) = delete;
+
+ private:
+  std::vector<std::thread> threads_;
+};
 
 }  // namespace quorvat

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdio>
 #include <mutex>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -167,6 +168,28 @@ void ParallelParts(std::size_t parts, int threads, const std::function<void(std:
   for (std::size_t w = 1; w < workers; ++w) helpers.emplace_back(take);
   take();
   for (std::thread& t : helpers) t.join();
+}
+
+BesideThread::BesideThread(std::function<void()> work) {
+  try {
+    thread_ = std::thread([work = std::move(work), this] {
+      try {
+        work();
+        done_ = true;
+      } catch (...) {
+        // (Out of memory, say.) Join says the work was not done.
+      }
+    });
+  } catch (const std::system_error&) {
+    // No thread to be had: nothing runs.
+  }
+}
+
+BesideThread::~BesideThread() { Join(); }
+
+bool BesideThread::Join() {
+  if (thread_.joinable()) thread_.join();
+  return done_;
 }
 
 }  // namespace quorvat

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <functional>
 #include <optional>
+#include <thread>
 
 namespace quorvat {
 
@@ -36,5 +37,23 @@ void ParallelFor(std::size_t count, int threads, const std::function<void(std::s
 // them), each thread taking the next part not yet taken; returns when all are done. Parts of
 // uneven cost then end together where fixed ranges would leave threads waiting for the slowest.
 void ParallelParts(std::size_t parts, int threads, const std::function<void(std::size_t)>& work);
+
+// Work run on a thread of its own beside the caller, waited for by Join or at the latest when this
+// goes (so that a caller that throws still waits for it). Without a thread to be had nothing runs,
+// and Join says so; nor does Join say so when the work threw (it is not passed on).
+class BesideThread {
+ public:
+  explicit BesideThread(std::function<void()> work);
+  ~BesideThread();
+  BesideThread(const BesideThread&) = delete;
+  BesideThread& operator=(const BesideThread&) = delete;
+
+  // Waits for the work; whether it ran to its end.
+  bool Join();
+
+ private:
+  std::thread thread_;
+  bool done_ = false;
+};
 
 }  // namespace quorvat

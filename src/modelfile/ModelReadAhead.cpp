@@ -13,6 +13,7 @@
 #include "core/Language.h"
 #include "core/Paths.h"
 #include "core/Reporter.h"
+#include "core/WorkThreads.h"
 #include "modelfile/ModelFile.h"
 #include "modelfile/ModelFileTexts.h"
 
@@ -65,11 +66,16 @@ struct ModelReadAhead::Read {
     ResetModel(model);
     model.ModelFileName = path;
     model.ModelBaseName = BaseName(path);
+    // The file's identity (its size and digest) is worked out beside the read, on a thread of its
+    // own: it reads the file again. Both are of one file when its stamp after them is the one before.
+    std::optional<ModelFileIdentity> identityBeside;
+    BesideThread identifying([&path, &identityBeside] { identityBeside = IdentifyModelFile(path); });
     SilentCounter silent;
     const TextsWithheld texts;
     const bool read = ReadModelFile(model, silent);
     textsAsked = texts.Asked();
-    if (read && silent.words == 0) identity = IdentifyModelFile(path);
+    const bool identified = identifying.Join();
+    if (read && silent.words == 0) identity = identified ? identityBeside : IdentifyModelFile(path);
     if (FileStampOf(path) != before) return;
     stamp = before;
     whole = read && silent.words == 0;

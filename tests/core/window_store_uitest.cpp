@@ -9,6 +9,8 @@
 #include <QTest>
 #include <QWidget>
 
+#include <optional>
+
 #include "core/ui/WindowStore.h"
 
 namespace {
@@ -23,7 +25,9 @@ class Stripes : public QWidget {
   }
 };
 
-QImage FirstPicture(bool madeReady) {
+enum class Ready { No, GoneBeforeThePaint, KeptOverThePaint };
+
+QImage FirstPicture(Ready madeReady) {
   Stripes window;
   window.resize(640, 480);
   window.show();
@@ -33,24 +37,27 @@ QImage FirstPicture(bool madeReady) {
     return image != nullptr ? image->constBits() : nullptr;
   };
   const uchar* storeAhead = nullptr;
-  if (madeReady) {
-    const WindowStoreMadeReady ready(window);
+  std::optional<WindowStoreMadeReady> ready;
+  if (madeReady != Ready::No) {
+    ready.emplace(window);
     storeAhead = bits();
     EXPECT_NE(storeAhead, nullptr);
+    // Gone before the events, or kept while they paint (its threads are waited for as they start).
+    if (madeReady == Ready::GoneBeforeThePaint) ready.reset();
   }
   EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
   QApplication::processEvents();
-  if (madeReady) {
+  if (madeReady != Ready::No) {
     EXPECT_EQ(bits(), storeAhead) << "the store made ready is painted into";
   }
   return window.grab().toImage();
 }
 
 TEST(WindowStore, TheWindowPaintsTheSameInTheStoreMadeReady) {
-  const QImage plain = FirstPicture(false);
-  const QImage ready = FirstPicture(true);
+  const QImage plain = FirstPicture(Ready::No);
   ASSERT_FALSE(plain.isNull());
-  EXPECT_EQ(ready, plain);
+  EXPECT_EQ(FirstPicture(Ready::GoneBeforeThePaint), plain);
+  EXPECT_EQ(FirstPicture(Ready::KeptOverThePaint), plain);
 }
 
 }  // namespace

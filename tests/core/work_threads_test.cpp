@@ -9,6 +9,7 @@
 #include <mutex>
 #include <optional>
 #include <set>
+#include <stdexcept>
 #include <thread>
 #include <vector>
 
@@ -122,6 +123,23 @@ TEST(WorkThreads, AForkedChildRunsItsLoops) {
   int status = 0;
   ASSERT_EQ(::waitpid(child, &status, 0), child);
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+}
+
+// Work beside the caller: waited for by Join, which says whether it ran to its end; a throw stays
+// on its thread.
+TEST(WorkThreads, WorkBesideIsWaitedForAndSaysWhetherItWasDone) {
+  int result = 0;
+  BesideThread done([&result] { result = 42; });
+  EXPECT_TRUE(done.Join());
+  EXPECT_EQ(result, 42);
+  EXPECT_TRUE(done.Join()) << "asked again";
+  BesideThread threw([] { throw std::runtime_error("no room"); });
+  EXPECT_FALSE(threw.Join());
+  std::atomic<bool> ran{false};
+  {
+    const BesideThread waitedAtTheEnd([&ran] { ran = true; });
+  }
+  EXPECT_TRUE(ran.load());
 }
 
 }  // namespace

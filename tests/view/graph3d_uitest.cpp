@@ -98,6 +98,23 @@ TEST_F(Graph3DTest, BackBufferIsTheSizeOfTheControl) {
   }
 }
 
+// The memory of the next picture made ready ahead (the opening at the start): the picture is drawn
+// the same, whether the control keeps its size or takes another meanwhile.
+TEST_F(Graph3DTest, APictureMadeReadyAheadIsDrawnTheSame) {
+  const QImage plain = view.RenderBackBuffer().copy();
+  for (const QSize size : {QSize(600, 400), QSize(700, 500)}) {
+    view.resize(600, 400);
+    view.ZoomExtents(20);
+    view.MakePictureMemoryReady();
+    view.resize(size);
+    const QImage& picture = view.RenderBackBuffer();
+    EXPECT_EQ(picture.size(), size);
+    if (size == plain.size()) {
+      EXPECT_EQ(picture, plain);
+    }
+  }
+}
+
 // A part of the control uncovered shows the picture drawn last; the whole control, asked for by
 // every change, draws it anew. (The background changes here without asking, to tell them apart.)
 TEST_F(Graph3DTest, APartUncoveredShowsThePictureDrawnLast) {

@@ -1,6 +1,8 @@
 // The program's fonts.
 #include "core/ui/Fonts.h"
 
+#include <fontconfig/fontconfig.h>
+
 namespace quorvat {
 
 QFont ProgramSansFont(int pixelSize, bool bold) {
@@ -17,6 +19,12 @@ QFont ProgramMonoFont(int pixelSize) {
   font.setFixedPitch(true);
   font.setPixelSize(pixelSize);
   return font;
+}
+
+void ReadFontConfiguration() {
+  // Qt's font database asks fontconfig for the same configuration, which is made once for the
+  // process (a second caller meanwhile makes its own, and one of them is kept).
+  FcInit();
 }
 
 }  // namespace quorvat

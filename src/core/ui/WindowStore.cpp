@@ -1,15 +1,14 @@
 // The memory a shown window is painted into, made ready on other cores.
 #include "core/ui/WindowStore.h"
 
+#include <QAbstractEventDispatcher>
 #include <QBackingStore>
 #include <QImage>
 #include <QWidget>
 
-#include <algorithm>
 #include <cstddef>
 
 #include "core/HeapReuse.h"
-#include "core/WorkThreads.h"
 
 namespace quorvat {
 
@@ -17,7 +16,6 @@ namespace {
 
 // The threads that fault the store in, at most: a full-screen store takes a few milliseconds on each.
 constexpr int StoreThreadsAtMost = 4;
-constexpr std::size_t Page = 4096;
 
 }  // namespace
 
@@ -29,19 +27,24 @@ WindowStoreMadeReady::WindowStoreMadeReady(QWidget& window) {
   const auto* image = dynamic_cast<const QImage*>(store->paintDevice());
   if (image == nullptr || image->isNull()) return;
   // constBits: bits() could copy the image.
-  auto* data = const_cast<uchar*>(image->constBits());
-  const auto bytes = static_cast<std::size_t>(image->sizeInBytes());
-  const auto threads = static_cast<std::size_t>(std::clamp(FreeCoreCount() - 1, 1, StoreThreadsAtMost));
-  const std::size_t pages = bytes / Page;
-  if (pages < threads) return;
-  for (std::size_t t = 0; t < threads; ++t) {
-    const std::size_t first = pages * t / threads, last = pages * (t + 1) / threads;
-    threads_.emplace_back([data, first, last] { PopulateForWriting(data + first * Page, (last - first) * Page); });
-  }
+  // Events processed meanwhile may paint the store, or replace it with one of another size: the
+  // threads are waited for as the first of them starts to be processed (the dispatcher tells it as
+  // it wakes or is about to wait). Without a dispatcher to tell it, the store is left as it is.
+  QAbstractEventDispatcher* const events = QAbstractEventDispatcher::instance();
+  if (events == nullptr) return;
+  pages_.emplace(const_cast<uchar*>(image->constBits()), static_cast<std::size_t>(image->sizeInBytes()),
+                 StoreThreadsAtMost);
+  const auto wait = [this] { Wait(); };
+  awake_ = QObject::connect(events, &QAbstractEventDispatcher::awake, wait);
+  aboutToBlock_ = QObject::connect(events, &QAbstractEventDispatcher::aboutToBlock, wait);
 }
 
-WindowStoreMadeReady::~WindowStoreMadeReady() {
-  for (std::thread& thread : threads_) thread.join();
+WindowStoreMadeReady::~WindowStoreMadeReady() { Wait(); }
+
+void WindowStoreMadeReady::Wait() {
+  QObject::disconnect(awake_);
+  QObject::disconnect(aboutToBlock_);
+  pages_.reset();
 }
 
 }  // namespace quorvat

@@ -1,8 +1,11 @@
 // The memory a shown window is painted into, made ready on other cores.
 #pragma once
 
-#include <thread>
-#include <vector>
+#include <QMetaObject>
+
+#include <optional>
+
+#include "core/HeapReuse.h"
 
 class QWidget;
 
@@ -11,8 +14,9 @@ namespace quorvat {
 // Makes the back store of the shown top-level `window` at the window's present size and has its
 // memory faulted in, ready for writing, on a few threads of their own while the caller goes on. The
 // window's first paint otherwise takes a fault for every 4 KB of it (memory shared with the display
-// takes no large pages): some 20 ms for a window over the whole screen on a virtual machine. Only
-// the pages are made ready; what they hold is not touched. The destructor waits for the threads.
+// takes no large pages): some 20 ms for a window over the whole screen on a virtual machine. What
+// the pages hold is left as it is. The threads are waited for as soon as events are next processed
+// (a paint may write the store then, or a new size replace it), or by the destructor.
 class WindowStoreMadeReady {
  public:
   explicit WindowStoreMadeReady(QWidget& window);
@@ -21,7 +25,12 @@ class WindowStoreMadeReady {
   WindowStoreMadeReady& operator=(const WindowStoreMadeReady&) = delete;
 
  private:
-  std::vector<std::thread> threads_;
+  // Waits for the threads, once.
+  void Wait();
+
+  std::optional<PagesMadeReady> pages_;
+  QMetaObject::Connection awake_;
+  QMetaObject::Connection aboutToBlock_;
 };
 
 }  // namespace quorvat

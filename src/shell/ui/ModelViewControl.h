@@ -51,6 +51,11 @@ class ModelViewControl : public QWidget {
   // Repaints the control with the layers the display state chooses.
   virtual void Redraw() { update(); }
 
+  // Has the memory of the control's next picture made ready on other cores, at the control's
+  // present size, while the caller goes on (the main window's first picture of a model opened at
+  // the start). Nothing by default.
+  virtual void MakePictureMemoryReady() {}
+
   // Sends the view to the printer (0), a BMP file (1) or a DXF file (2), asking for the file itself.
   virtual void OutputView(int target) = 0;
 

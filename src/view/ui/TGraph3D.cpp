@@ -42,6 +42,8 @@ namespace {
 
 // The zoom of a DXF picture: drawing units are the view's pixels at this zoom.
 constexpr float DxfZoom = 200.0f;
+// The threads that make the back buffer's memory ready, at most.
+constexpr int BackReadyThreadsAtMost = 2;
 
 // The plane a view looks along by its angles (1 XY, 2 XZ, 3 YZ), 0 for any other direction.
 int ShownPlane(const Model& model, int theta, int phi) {
@@ -207,9 +209,17 @@ void TGraph3D::Render(QImage& surface) {
 }
 
 void TGraph3D::FollowControlSize() {
+  backReady_.reset();
   // The back buffer is the size of the control, so that a large view is drawn whole.
   const QSize size(std::max(1, width()), std::max(1, height()));
   if (back_.size() != size) back_ = QImage(size, QImage::Format_RGB32);
+}
+
+void TGraph3D::MakePictureMemoryReady() {
+  FollowControlSize();
+  // constBits: bits() could copy the image.
+  backReady_.emplace(const_cast<uchar*>(back_.constBits()), static_cast<std::size_t>(back_.sizeInBytes()),
+                     BackReadyThreadsAtMost);
 }
 
 const QImage& TGraph3D::RenderBackBuffer() {

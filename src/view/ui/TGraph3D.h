@@ -6,8 +6,10 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "core/HeapReuse.h"
 #include "shell/ModelEdit.h"
 #include "shell/ui/ModelViewControl.h"
 #include "view/RenderView.h"
@@ -39,6 +41,7 @@ class TGraph3D : public ModelViewControl {
   ViewNavigation& Navigation() { return navigation_; }
   // 0 print (through the print preview), 1 BMP file, 2 DXF file; the file outputs ask for their file.
   void OutputView(int kind) override;
+  void MakePictureMemoryReady() override;
 
   // The pixel of a model point in the view as it is now.
   ScreenPixel WorldToScreen(double x, double y, double z) const;
@@ -95,6 +98,8 @@ class TGraph3D : public ModelViewControl {
   std::shared_ptr<ResultLayerState> results_;
   ViewLayers layers_;
   QImage back_;
+  // back_'s memory being made ready; waited for before back_ is drawn or replaced.
+  std::optional<PagesMadeReady> backReady_;
   // Whether back_ holds the picture last shown on the screen; since the last paint, whether a
   // rubber figure moved over it and whether anything of the control's own changed the picture.
   bool backShown_ = false;
