@@ -8,7 +8,6 @@
 #include <atomic>
 #include <cstdint>
 #include <cstdlib>
-#include <system_error>
 
 #include "core/WorkThreads.h"
 
@@ -113,18 +112,14 @@ PagesMadeReady::PagesMadeReady(void* data, std::size_t bytes, int threadsAtMost)
   const std::size_t pages = first < last ? (last - first) / Page : 0;
   if (pages < threads) return;
   auto* const bytesAt = reinterpret_cast<std::byte*>(first);
+  // A share without a thread to be had is faulted in as it is written.
   for (std::size_t t = 0; t < threads; ++t) {
     const std::size_t from = pages * t / threads, to = pages * (t + 1) / threads;
-    try {
-      threads_.emplace_back([bytesAt, from, to] { PopulateForWriting(bytesAt + from * Page, (to - from) * Page); });
-    } catch (const std::system_error&) {
-      break;  // no more threads to be had: the rest is faulted in as it is written
-    }
+    threads_.emplace_back([bytesAt, from, to] { PopulateForWriting(bytesAt + from * Page, (to - from) * Page); });
   }
 }
 
-PagesMadeReady::~PagesMadeReady() {
-  for (std::thread& thread : threads_) thread.join();
-}
+// Each of the threads is waited for as its BesideThread goes.
+PagesMadeReady::~PagesMadeReady() = default;
 
 }  // namespace quorvat

@@ -2,8 +2,9 @@
 #pragma once
 
 #include <cstddef>
-#include <thread>
-#include <vector>
+#include <deque>
+
+#include "core/WorkThreads.h"
 
 namespace quorvat {
 
@@ -51,7 +52,7 @@ class PagesMadeReady {
   PagesMadeReady& operator=(const PagesMadeReady&) = delete;
 
  private:
-  std::vector<std::thread> threads_;
+  std::deque<BesideThread> threads_;  // a deque: its threads stay where they were made
 };
 
 }  // namespace quorvat

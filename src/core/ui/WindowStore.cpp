@@ -26,12 +26,12 @@ WindowStoreMadeReady::WindowStoreMadeReady(QWidget& window) {
   if (store->size() != window.size()) store->resize(window.size());
   const auto* image = dynamic_cast<const QImage*>(store->paintDevice());
   if (image == nullptr || image->isNull()) return;
-  // constBits: bits() could copy the image.
   // Events processed meanwhile may paint the store, or replace it with one of another size: the
   // threads are waited for as the first of them starts to be processed (the dispatcher tells it as
   // it wakes or is about to wait). Without a dispatcher to tell it, the store is left as it is.
   QAbstractEventDispatcher* const events = QAbstractEventDispatcher::instance();
   if (events == nullptr) return;
+  // constBits: bits() could copy the image.
   pages_.emplace(const_cast<uchar*>(image->constBits()), static_cast<std::size_t>(image->sizeInBytes()),
                  StoreThreadsAtMost);
   const auto wait = [this] { Wait(); };
