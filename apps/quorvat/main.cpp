@@ -65,11 +65,12 @@ int main(int argc, char** argv) {
   // shows it: a picture of the empty window first would paint the whole window twice. The splash
   // goes first, so that no message of the opening lies under it.
   splash.close();
-  // The window's memory and that of its view's picture are made ready on other cores while the
-  // model opens.
+  // The window's memory is made ready on other cores while the model opens.
   const quorvat::WindowStoreMadeReady storeReady(window);
-  if (quorvat::ModelViewControl* view = window.ActiveViewControl()) view->MakePictureMemoryReady();
   if (readAhead) window.program().OfferReadAhead(&*readAhead);
   quorvat::OpenModelOfArguments(window.program(), arguments);
+  // The opening made the model's view, laid out at its size by now (there is none before it): the
+  // memory of its picture, the window's first, is made ready while the window goes on to paint.
+  if (quorvat::ModelViewControl* view = window.ActiveViewControl()) view->MakePictureMemoryReady();
   return app.exec();
 }

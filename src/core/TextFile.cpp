@@ -330,7 +330,6 @@ SafeFileStream::SafeFileStream(std::string path, FileSync sync) : path_(std::mov
     temp_.clear();
     Fail("cannot create a temporary file");
   }
-  buffer_.reserve(StreamBufferBytes);
 }
 
 SafeFileStream::~SafeFileStream() { Discard(); }
@@ -389,6 +388,11 @@ void SafeFileStream::Write(std::string_view bytes) {
   if (bytes.size() > StreamBufferBytes) {
     WriteThrough(bytes);  // larger than the buffer: straight through, without a copy
     return;
+  }
+  // The buffer grows with what is written, to its full size only for a large file: a short file's
+  // write takes the little memory it needs (fresh memory costs more than the write).
+  if (const std::size_t needed = buffer_.size() + bytes.size(); needed > buffer_.capacity()) {
+    buffer_.reserve(std::min(StreamBufferBytes, std::max(needed, 2 * buffer_.capacity())));
   }
   buffer_.append(bytes);
 }

@@ -229,6 +229,8 @@ const QImage& TGraph3D::RenderBackBuffer() {
 }
 
 void TGraph3D::paintEvent(QPaintEvent* event) {
+  // A picture kept is shown from memory no other thread still writes.
+  backReady_.reset();
   // A part of the control uncovered (a tooltip or a menu gone), or a rubber figure moved, shows the
   // picture already drawn: every change of the picture asks for the whole control.
   const bool reuse = ((figureMoved_ && !pictureChanged_) || !event->rect().contains(rect())) && backShown_ &&
