@@ -18,6 +18,7 @@
 #include "solver/Bs8110Design.h"
 #include "solver/ConcreteDesign.h"
 #include "solver/DesignMessages.h"
+#include "solver/PinJointedFrame.h"
 #include "solver/ReportLanguage.h"
 #include "solver/SolverMessages.h"
 #include "solver/SolverThreads.h"
@@ -805,13 +806,15 @@ std::string RatioText(double ratio) {
   return Num(ratio, 3, 8);
 }
 
-// How the joints of a member's length hold it in one plane of buckling, from what meets them.
-// A joint holds the member across it in that plane where a support, a plate, a spring as stiff as a
-// brace there must be, or a member that is itself held beyond it and stands off the member's line
-// in that plane meets it. Members in line joined at joints that hold nothing across them are one
-// length, up to a held or a free end; an end is free where nothing meets its joint but members
-// that hold nothing (brackets, stubs, cantilevers), and held where something holds it in the other
-// plane only (or along the member) and nothing goes on.
+// How the joints of a member's length hold it in one plane of buckling. A member's line runs on
+// through the joints where a member goes on in line or bends by a small angle; it stops at a
+// support across it, where it bends sharply and where nothing goes on. A joint of the line holds
+// it across in that plane where a support acts across it there, where it is a floor of a frame
+// (a member across it in that plane with moment continuity at both its ends, going on at its far
+// end into the frame), or where the rest of the frame, taken as pin-jointed bars, resists the
+// joint's motion across the line with at least the ideal stiffness of a brace there (the joints
+// of every line loaded together, each with its lines' needs). The length is the part of the line
+// between the held joints nearest the member; an end that is not held is free.
 
 enum class LengthEnd { Free, Held, InLine };
 
@@ -834,11 +837,29 @@ bool InLineAt(const FrameModel& frame, const JointNeighbours& neighbours, std::s
 // holds nothing in this one.
 constexpr double HoldingCosine = 1e-3;
 
+// A line runs on through a joint where it bends by at most this angle (a crooked joint, a ridge);
+// at a sharper bend (a knee, a corner) it ends.
+constexpr double LargestRunningBendDegrees = 45.0;
+
+// A joint with nothing but ground springs behind it shows a stiffness of about
+// PinJointedFrame::GroundShare of the stiffest bar; a brace needs at least this share of it, so
+// that such a joint holds nothing even for a member without compression (a beam's flange).
+constexpr double LeastNeedShare = 1e-6;
+
+// A joint held by the frame may move with the frame under the needs of every brace in it (the
+// sway of a tall braced tower): at most this, in units of the motion a brace is judged on, where
+// a joint that only the ground springs hold moves some millionfold.
+constexpr double MostMotionOfAHeldJoint = 1e4;
+// A joint that moves this much under its need is far from holding whatever the joints beside it
+// do (the needs of its neighbours change by a few times at most as they are dropped).
+constexpr double ClearlyFreeMotion = 100.0;
+
 // The planes of buckling: in the plane (about local axis 3, the joints moving along axis 2) and out
 // of it (about axis 2, moving along axis 3).
 struct BucklingPlanes {
   Vector3 inPlane = Vector3::Zero();     // local axis 2
   Vector3 outOfPlane = Vector3::Zero();  // local axis 3
+  const Vector3& operator[](std::size_t plane) const { return plane == 0 ? inPlane : outOfPlane; }
 };
 BucklingPlanes BucklingPlanesOf(const JointNeighbours& neighbours, const FrameMember& member) {
   BucklingPlanes out;
@@ -858,64 +879,10 @@ enum class HoldKind { Support, Plate, Member, Spring };
 struct Hold {
   int joint = 0;  // index into the frame's joints
   HoldKind kind = HoldKind::Support;
-  std::size_t member = 0;                // the member across that holds it
+  std::size_t member = 0;                // the member through which it is held
+  std::size_t plate = 0;                 // the plate through which it is held
   double stiffness = 0.0, needed = 0.0;  // springs: their stiffness across, and what a brace needs there
 };
-
-// What meets one joint of a member's length, in one plane.
-struct JointLook {
-  std::optional<Hold> held;          // a support, a plate or a held member across the member
-  double spring = 0.0;               // the stiffness across of the springs there
-  bool inLine = false;               // a member goes on in line
-  bool meets = false;                // something holds the joint in the other plane only, or along the member
-  std::vector<std::size_t> loose;    // members across it that nothing holds beyond (they hold nothing)
-};
-
-JointLook LookAt(const FrameModel& frame, const JointNeighbours& neighbours, std::size_t m, int joint,
-                 const Vector3& across) {
-  JointLook out;
-  const FrameJoint& j = frame.joints[static_cast<std::size_t>(joint)];
-  for (int d = 0; d < 3; ++d) {
-    const std::size_t ud = static_cast<std::size_t>(d);
-    const bool isAcross = std::fabs(across(d)) > HoldingCosine;
-    if (j.restrained[ud]) {
-      if (isAcross) {
-        out.held = Hold{joint, HoldKind::Support};
-        return out;
-      }
-      out.meets = true;
-    } else if (j.springs[ud] > 0.0) {
-      if (isAcross) out.spring += j.springs[ud] * across(d) * across(d);
-      else out.meets = true;
-    }
-  }
-  if (neighbours.plate[static_cast<std::size_t>(joint)]) {
-    out.held = Hold{joint, HoldKind::Plate};
-    return out;
-  }
-  for (const std::size_t k : neighbours.members[static_cast<std::size_t>(joint)]) {
-    if (k == m) continue;
-    if (InLineAt(frame, neighbours, m, k, joint)) {
-      out.inLine = true;
-      continue;
-    }
-    // A member holds the joint along its own line: in this plane where its far end stands off the
-    // member along `across` (a beam lying in a column's plane holds nothing out of it), and only
-    // where something holds it beyond the joint.
-    const Vector3 reach = neighbours.Point(FarJoint(frame.members[k], joint)) - neighbours.Point(joint);
-    const bool reachesAcross = std::fabs(reach.dot(across)) > neighbours.inLineTolerance;
-    if (!neighbours.anchored[k][frame.members[k].jointI == joint ? 0 : 1]) {
-      if (reachesAcross) out.loose.push_back(k);
-      continue;
-    }
-    if (reachesAcross) {
-      out.held = Hold{joint, HoldKind::Member, k};
-      return out;
-    }
-    out.meets = true;
-  }
-  return out;
-}
 
 // The ideal stiffness of a brace at a joint of a compressed member (the nodal bracing of a column:
 // Winter's rigid-link model, with Yura's factor for several braces): N_i P / l_b, N_i = 4 - 2/n
@@ -926,161 +893,429 @@ double IdealBraceStiffness(double compression, double spacing, std::size_t brace
   return (4.0 - 2.0 / static_cast<double>(braces)) * compression / spacing;
 }
 
-// The length of a member between real restraints in one plane: its members in order from the end
-// at the member's joint I, how its ends hold it, the joints taken as held at its ends and by what,
-// and what meets its joints and holds nothing (springs softer than a brace, members held by
-// nothing beyond).
+// One joint of a line in one plane.
+struct LineJoint {
+  int joint = 0;
+  double at = 0.0;                      // along the line from its first joint
+  Vector3 across = Vector3::Zero();     // across the line in the plane (unit), the way it is pushed
+  std::optional<Hold> fixed;            // a support across it, or a floor of a frame
+  double spring = 0.0;                  // the stiffness across of the springs there
+  bool bend = false;                    // the line bends here, beyond the in-line test
+  std::vector<std::size_t> meeting;     // members across it that are not the line's
+  bool held = false;                    // held (fixed, or stiff enough)
+  double need = 0.0;                    // what a brace there needs (the last judgement)
+  std::optional<Hold> by;               // what holds it
+};
+
+// A line of members in one plane: its joints in order, the members between them (members[i] from
+// joints[i] to joints[i + 1]), and whether it ends on members that fold back over it.
+struct MemberLine {
+  std::vector<LineJoint> joints;
+  std::vector<std::size_t> members;
+  bool folded[2] = {false, false};
+};
+
+// Whether member k transmits bending at its end at `joint` in the plane of the line's direction
+// `along` and its own: a frame member with no end release about the axis normal to that plane.
+bool RigidAt(const FrameModel& frame, const JointNeighbours& neighbours, std::size_t k, int joint, const Vector3& along) {
+  const FrameMember& member = frame.members[k];
+  if (frame.kind == FrameKind::Truss || member.behaviour != MemberBehaviour::Frame) return false;
+  const std::array<bool, 6>& released = member.jointI == joint ? member.releasedI : member.releasedJ;
+  const Vector3 own = neighbours.Point(FarJoint(member, joint)) - neighbours.Point(joint);
+  const Vector3 normal = along.cross(own);
+  if (!(normal.norm() > 0.0)) return !released[4] && !released[5];
+  const BucklingPlanes axes = BucklingPlanesOf(neighbours, member);
+  // Bending in that plane turns about its normal: M3 about local axis 3, M2 about axis 2.
+  return std::fabs(axes.outOfPlane.dot(normal)) >= std::fabs(axes.inPlane.dot(normal)) ? !released[5] : !released[4];
+}
+
+// Walks the line of member m in the plane across `across` from both its ends.
+MemberLine WalkLine(const FrameModel& frame, const JointNeighbours& neighbours, std::size_t m, const Vector3& across) {
+  const double bendCosine = std::cos(LargestRunningBendDegrees * std::numbers::pi / 180.0);
+  const auto direction = [&](std::size_t k, int from) {
+    return (neighbours.Point(FarJoint(frame.members[k], from)) - neighbours.Point(from)).normalized();
+  };
+  std::vector<char> inLine(frame.members.size(), 0);
+  inLine[m] = 1;
+  std::vector<LineJoint> sideJoints[2];
+  std::vector<std::size_t> sideMembers[2];
+  MemberLine out;
+  for (int side = 0; side < 2; ++side) {
+    std::size_t current = m;
+    int joint = side == 0 ? frame.members[m].jointI : frame.members[m].jointJ;
+    for (;;) {
+      LineJoint lj;
+      lj.joint = joint;
+      const Vector3 onward = -direction(current, joint);
+      Vector3 a = across - across.dot(onward) * onward;
+      lj.across = a.norm() > 0.0 ? a.normalized() : across;
+      const FrameJoint& fj = frame.joints[static_cast<std::size_t>(joint)];
+      for (std::size_t d = 0; d < 3; ++d) {
+        const double part = lj.across(static_cast<Eigen::Index>(d));
+        if (std::fabs(part) <= HoldingCosine) continue;
+        if (fj.restrained[d]) lj.fixed = Hold{joint, HoldKind::Support};
+        else if (fj.springs[d] > 0.0) lj.spring += fj.springs[d] * part * part;
+      }
+      std::optional<std::size_t> next;
+      bool nextInLine = false, foldsBack = false;
+      double bestCosine = bendCosine;
+      if (!lj.fixed) {
+        for (const std::size_t k : neighbours.members[static_cast<std::size_t>(joint)]) {
+          if (inLine[k]) continue;
+          const double cosine = direction(k, joint).dot(onward);
+          if (InLineAt(frame, neighbours, current, k, joint)) {
+            if (cosine > 0.0) {
+              if (!nextInLine) next = k;
+              nextInLine = true;
+            } else {
+              foldsBack = true;
+            }
+          } else if (!nextInLine && cosine >= bestCosine) {
+            // Not onto a line that runs straight through the joint (a truss's chord at the end of
+            // a diagonal): the line bends there only where it is the other's only way on.
+            bool straightThrough = false;
+            for (const std::size_t other : neighbours.members[static_cast<std::size_t>(joint)])
+              if (other != k && other != current && InLineAt(frame, neighbours, k, other, joint)) straightThrough = true;
+            if (straightThrough) continue;
+            bestCosine = cosine;
+            next = k;
+          }
+        }
+      }
+      lj.bend = next && !nextInLine;
+      sideJoints[side].push_back(std::move(lj));
+      if (!next) {
+        out.folded[side] = foldsBack && !sideJoints[side].back().fixed;
+        break;
+      }
+      inLine[*next] = 1;
+      sideMembers[side].push_back(*next);
+      current = *next;
+      joint = FarJoint(frame.members[current], joint);
+    }
+  }
+  for (auto it = sideJoints[0].rbegin(); it != sideJoints[0].rend(); ++it) out.joints.push_back(std::move(*it));
+  for (LineJoint& j : sideJoints[1]) out.joints.push_back(std::move(j));
+  out.members.assign(sideMembers[0].rbegin(), sideMembers[0].rend());
+  out.members.push_back(m);
+  out.members.insert(out.members.end(), sideMembers[1].begin(), sideMembers[1].end());
+  for (std::size_t i = 0; i < out.members.size(); ++i)
+    out.joints[i + 1].at = out.joints[i].at + neighbours.Length(frame.members[out.members[i]]);
+  // What meets each joint across the line, and the floors of frames among it.
+  std::vector<char> onLine(frame.joints.size(), 0);
+  for (const LineJoint& j : out.joints) onLine[static_cast<std::size_t>(j.joint)] = 1;
+  for (std::size_t i = 0; i < out.joints.size(); ++i) {
+    LineJoint& lj = out.joints[i];
+    const std::size_t own = i < out.members.size() ? out.members[i] : out.members[i - 1];
+    const Vector3 along = -direction(own, lj.joint);
+    for (const std::size_t k : neighbours.members[static_cast<std::size_t>(lj.joint)]) {
+      if (inLine[k]) continue;
+      const Vector3 reach = neighbours.Point(FarJoint(frame.members[k], lj.joint)) - neighbours.Point(lj.joint);
+      if (!(std::fabs(reach.dot(lj.across)) > neighbours.inLineTolerance)) continue;
+      lj.meeting.push_back(k);
+      if (lj.fixed || !RigidAt(frame, neighbours, k, lj.joint, along)) continue;
+      // A floor: the member goes on rigidly at its far joint into the frame (a member there that
+      // is itself held beyond that joint), not back to the line.
+      const int far = FarJoint(frame.members[k], lj.joint);
+      if (onLine[static_cast<std::size_t>(far)] || !RigidAt(frame, neighbours, k, far, reach)) continue;
+      for (const std::size_t k2 : neighbours.members[static_cast<std::size_t>(far)]) {
+        if (k2 == k || inLine[k2]) continue;
+        const int beyond = FarJoint(frame.members[k2], far);
+        if (onLine[static_cast<std::size_t>(beyond)] || !RigidAt(frame, neighbours, k2, far, reach) ||
+            !neighbours.anchored[k2][frame.members[k2].jointI == far ? 0 : 1])
+          continue;
+        lj.fixed = Hold{lj.joint, HoldKind::Member, k};
+        break;
+      }
+    }
+    if (lj.fixed) {
+      lj.held = true;
+      lj.by = lj.fixed;
+    }
+    // Pushed the way its largest part points, so that lines joined across push together.
+    Eigen::Index largest = 0;
+    lj.across.cwiseAbs().maxCoeff(&largest);
+    if (lj.across(largest) < 0.0) lj.across = -lj.across;
+  }
+  return out;
+}
+
+// The lines of every steel member in both planes and how their joints hold them.
+struct Bracing {
+  std::vector<MemberLine> lines;
+  std::vector<std::array<int, 2>> lineOf;      // [member][plane]: the line, or -1
+  std::vector<std::array<std::size_t, 2>> indexOf;  // [member][plane]: its place among the line's members
+};
+
+// The held joints of a line nearest joint i on either side (none: -1).
+std::pair<int, int> HeldNeighbours(const MemberLine& line, std::size_t i) {
+  int before = -1, after = -1;
+  for (std::size_t b = i; b-- > 0;)
+    if (line.joints[b].held) {
+      before = static_cast<int>(b);
+      break;
+    }
+  for (std::size_t b = i + 1; b < line.joints.size(); ++b)
+    if (line.joints[b].held) {
+      after = static_cast<int>(b);
+      break;
+    }
+  return {before, after};
+}
+
+// Judges every line's joints at once: each joint that nothing fixes is taken as held, loaded with
+// what a brace there needs for its lines, and the one of each line that moves most beyond a unit,
+// relative to the held joints beside it, is dropped, until none does.
+void JudgeLines(const FrameModel& frame, const std::vector<double>& compression, Bracing& bracing) {
+  bool anyCandidate = false;
+  for (MemberLine& line : bracing.lines)
+    for (LineJoint& j : line.joints)
+      if (!j.fixed) {
+        j.held = true;
+        anyCandidate = true;
+      }
+  if (!anyCandidate) return;
+  const PinJointedFrame pins(frame);
+  const double leastNeed = LeastNeedShare * pins.StiffestBar();
+  std::vector<Vector3> u;
+  for (;;) {
+    std::vector<Vector3> forces(frame.joints.size(), Vector3::Zero());
+    for (MemberLine& line : bracing.lines) {
+      const std::size_t last = line.joints.size() - 1;
+      // Between joints that are fixed: the largest compression there and the joints held.
+      std::size_t start = 0;
+      while (start < last) {
+        std::size_t end = start + 1;
+        while (end < last && !line.joints[end].fixed) ++end;
+        double p = 0.0;
+        for (std::size_t k = start; k < end; ++k) p = std::max(p, compression[line.members[k]]);
+        std::size_t braces = 0;
+        for (std::size_t i = start; i <= end; ++i) braces += line.joints[i].held && !line.joints[i].fixed ? 1 : 0;
+        for (std::size_t i = start; i <= end; ++i) {
+          LineJoint& j = line.joints[i];
+          if (j.fixed || !j.held) continue;
+          const auto [before, after] = HeldNeighbours(line, i);
+          double spacing = 0.0;
+          if (before >= 0) spacing = j.at - line.joints[static_cast<std::size_t>(before)].at;
+          if (after >= 0) {
+            const double d = line.joints[static_cast<std::size_t>(after)].at - j.at;
+            spacing = spacing > 0.0 ? std::min(spacing, d) : d;
+          }
+          if (!(spacing > 0.0)) spacing = std::max(j.at, line.joints[last].at - j.at);
+          j.need = std::max(IdealBraceStiffness(p, spacing, braces), leastNeed);
+          forces[static_cast<std::size_t>(j.joint)] += j.need * j.across;
+        }
+        start = end;
+      }
+    }
+    // What a brace at each joint needs for all the lines it holds there.
+    for (MemberLine& line : bracing.lines)
+      for (LineJoint& j : line.joints)
+        if (!j.fixed && j.held) j.need = std::max(j.need, j.across.dot(forces[static_cast<std::size_t>(j.joint)]));
+    u = pins.Displacements(forces);
+    bool dropped = false;
+    for (MemberLine& line : bracing.lines) {
+      std::optional<std::size_t> worst;
+      std::vector<std::size_t> clearlyFree;
+      double most = 1.0;
+      for (std::size_t i = 0; i < line.joints.size(); ++i) {
+        const LineJoint& j = line.joints[i];
+        if (j.fixed || !j.held) continue;
+        // A joint held through the frame's bars is judged relative to the line through the held
+        // joints beside it (a panel's drift, not the tower's sway below it); one held by springs
+        // to the ground by its own motion.
+        const auto [before, after] = HeldNeighbours(line, i);
+        Vector3 base = Vector3::Zero();
+        const std::size_t joint = static_cast<std::size_t>(j.joint);
+        double springPart = 0.0, barPart = 0.0;
+        for (std::size_t d = 0; d < 3; ++d)
+          if (!frame.joints[joint].restrained[d])
+            springPart += frame.joints[joint].springs[d] * u[joint](static_cast<Eigen::Index>(d)) *
+                          j.across(static_cast<Eigen::Index>(d));
+        for (const std::size_t b : pins.BarsAt()[joint])
+          barPart += std::max(0.0, -pins.ForceOnJoint(b, j.joint, u).dot(j.across));
+        const bool throughBars = barPart > springPart;
+        const auto motion = [&](int b) { return u[static_cast<std::size_t>(line.joints[static_cast<std::size_t>(b)].joint)]; };
+        if (!throughBars) {
+        } else if (before >= 0 && after >= 0) {
+          const double a = line.joints[static_cast<std::size_t>(before)].at, b = line.joints[static_cast<std::size_t>(after)].at;
+          const double t = b > a ? (j.at - a) / (b - a) : 0.0;
+          base = (1.0 - t) * motion(before) + t * motion(after);
+        } else if (before >= 0) {
+          base = motion(before);
+        } else if (after >= 0) {
+          base = motion(after);
+        }
+        const double own = j.across.dot(u[static_cast<std::size_t>(j.joint)]);
+        double moved = j.across.dot(u[static_cast<std::size_t>(j.joint)] - base);
+        // Joints that move together as a mechanism move little relative to each other; what
+        // only the ground springs hold moves far beyond any frame's motion under these forces.
+        if (!(std::fabs(own) <= MostMotionOfAHeldJoint)) moved = std::fabs(own);
+        if (!(moved <= ClearlyFreeMotion)) clearlyFree.push_back(i);
+        if (!(moved <= 1.0) && (!worst || !(moved <= most))) {
+          worst = i;
+          most = moved;
+        }
+      }
+      if (worst) {
+        line.joints[*worst].held = false;
+        dropped = true;
+      }
+      // Joints far beyond a brace's motion (held by next to nothing) go at once, not one a round.
+      for (const std::size_t i : clearlyFree) {
+        line.joints[i].held = false;
+        dropped = true;
+      }
+    }
+    if (!dropped) break;
+  }
+  // What holds each joint held by stiffness: its springs, or the bar that resists its motion most
+  // (a member or a plate), the line's own members last.
+  for (MemberLine& line : bracing.lines)
+    for (LineJoint& j : line.joints) {
+      if (j.fixed || !j.held) continue;
+      const std::size_t joint = static_cast<std::size_t>(j.joint);
+      const FrameJoint& fj = frame.joints[joint];
+      double springPart = 0.0;
+      for (std::size_t d = 0; d < 3; ++d)
+        if (!fj.restrained[d]) springPart += fj.springs[d] * u[joint](static_cast<Eigen::Index>(d)) * j.across(static_cast<Eigen::Index>(d));
+      Hold best{j.joint, HoldKind::Spring, 0, 0, j.spring, j.need};
+      double bestPart = springPart, ownPart = -1.0;
+      std::optional<Hold> own;
+      for (const std::size_t b : pins.BarsAt()[joint]) {
+        const PinJointedFrame::Bar& bar = pins.Bars()[b];
+        const double part = -pins.ForceOnJoint(b, j.joint, u).dot(j.across);
+        Hold h = bar.plate >= 0 ? Hold{j.joint, HoldKind::Plate, 0, static_cast<std::size_t>(bar.plate)}
+                                : Hold{j.joint, HoldKind::Member, static_cast<std::size_t>(bar.member)};
+        const bool ownMember = bar.member >= 0 && std::find(line.members.begin(), line.members.end(),
+                                                            static_cast<std::size_t>(bar.member)) != line.members.end();
+        if (ownMember) {
+          if (part > ownPart) {
+            ownPart = part;
+            own = h;
+          }
+        } else if (part > bestPart) {
+          bestPart = part;
+          best = h;
+        }
+      }
+      j.by = !(bestPart > 0.0) && own ? *own : best;
+    }
+}
+
+Bracing FindBracing(const FrameModel& frame, const JointNeighbours& neighbours,
+                    const std::vector<char>& steel, const std::vector<double>& compression) {
+  Bracing out;
+  out.lineOf.assign(frame.members.size(), {-1, -1});
+  out.indexOf.assign(frame.members.size(), {0, 0});
+  for (std::size_t m = 0; m < frame.members.size(); ++m) {
+    if (!steel[m]) continue;
+    const BucklingPlanes planes = BucklingPlanesOf(neighbours, frame.members[m]);
+    for (std::size_t p = 0; p < 2; ++p) {
+      if (out.lineOf[m][p] >= 0) continue;
+      MemberLine line = WalkLine(frame, neighbours, m, planes[p]);
+      const int id = static_cast<int>(out.lines.size());
+      for (std::size_t i = 0; i < line.members.size(); ++i) {
+        const std::size_t k = line.members[i];
+        std::size_t plane = p;
+        if (k != m) {
+          if (!steel[k]) continue;
+          const BucklingPlanes own = BucklingPlanesOf(neighbours, frame.members[k]);
+          const Vector3& a = line.joints[i].across;
+          plane = std::fabs(own.inPlane.dot(a)) >= std::fabs(own.outOfPlane.dot(a)) ? 0 : 1;
+          if (!(std::fabs(own[plane].dot(a)) > 0.9)) continue;
+        }
+        if (out.lineOf[k][plane] >= 0) continue;
+        out.lineOf[k][plane] = id;
+        out.indexOf[k][plane] = i;
+      }
+      out.lines.push_back(std::move(line));
+    }
+  }
+  JudgeLines(frame, compression, out);
+  return out;
+}
+
+// The length of a member between real restraints in one plane: its members in order, how its
+// ends hold it, what holds its ends (or that an end is free), the joints where it bends, and what
+// meets its joints and holds nothing (springs softer than a brace, members across).
 struct RestraintLength {
   std::vector<std::size_t> members;
   BeamSupport support = BeamSupport::NotKnown;
   std::vector<Hold> held;
+  std::vector<int> freeEnds;
+  std::vector<int> bends;
   std::vector<Hold> softSprings;
   std::vector<std::pair<int, std::size_t>> loose;  // joint, member
 };
 
-template <typename Compression>
-RestraintLength RestraintLengthOf(const FrameModel& frame, const JointNeighbours& neighbours, std::size_t m,
-                                  const Vector3& across, const Compression& largestCompression) {
-  // The members in line, up to a joint held by a support, a plate or a member, or one where the
-  // line stops; joints held by springs alone are passed, and judged below.
-  std::vector<int> sideJoints[2];
-  std::vector<std::size_t> sideMembers[2];
-  std::vector<JointLook> sideLooks[2];
-  bool folded[2] = {false, false};
-  for (int side = 0; side < 2; ++side) {
-    std::size_t current = m;
-    int joint = side == 0 ? frame.members[m].jointI : frame.members[m].jointJ;
-    JointLook look = LookAt(frame, neighbours, current, joint, across);
-    sideJoints[side].push_back(joint);
-    while (!look.held && look.inLine) {
-      // The member that goes on in line beyond the joint, away from the one that reached it.
-      const Vector3 onward = neighbours.Point(joint) - neighbours.Point(FarJoint(frame.members[current], joint));
-      std::optional<std::size_t> next;
-      for (const std::size_t k : neighbours.members[static_cast<std::size_t>(joint)]) {
-        const Vector3 step = neighbours.Point(FarJoint(frame.members[k], joint)) - neighbours.Point(joint);
-        // Onward only, so that no member is met twice.
-        if (k != current && step.dot(onward) > 0.0 && InLineAt(frame, neighbours, current, k, joint)) {
-          next = k;
-          break;
-        }
-      }
-      if (!next) {  // members that fold back over it: how this end is held is not known
-        folded[side] = true;
-        break;
-      }
-      sideLooks[side].push_back(std::move(look));
-      sideMembers[side].push_back(*next);
-      current = *next;
-      joint = FarJoint(frame.members[current], joint);
-      look = LookAt(frame, neighbours, current, joint, across);
-      sideJoints[side].push_back(joint);
-    }
-    sideLooks[side].push_back(std::move(look));
-  }
-  std::vector<int> joints(sideJoints[0].rbegin(), sideJoints[0].rend());
-  joints.insert(joints.end(), sideJoints[1].begin(), sideJoints[1].end());
-  std::vector<JointLook> looks;
-  for (auto it = sideLooks[0].rbegin(); it != sideLooks[0].rend(); ++it) looks.push_back(std::move(*it));
-  for (JointLook& l : sideLooks[1]) looks.push_back(std::move(l));
-  std::vector<std::size_t> members(sideMembers[0].rbegin(), sideMembers[0].rend());
-  const std::size_t own = members.size();  // joints own and own + 1 are the member's
-  members.push_back(m);
-  members.insert(members.end(), sideMembers[1].begin(), sideMembers[1].end());
-  std::vector<double> at(joints.size(), 0.0);  // distance along the line from the first joint
-  for (std::size_t i = 0; i < members.size(); ++i) at[i + 1] = at[i] + neighbours.Length(frame.members[members[i]]);
-  const std::size_t last = joints.size() - 1;
-
-  // Springs across the line hold it only where they are as stiff as a brace there must be for the
-  // largest compression of the members in line; the least stiff of those short of it is dropped in
-  // turn, as the others then stand further apart.
-  std::vector<std::size_t> springs;
-  for (std::size_t i = 0; i <= last; ++i)
-    if (!looks[i].held && looks[i].spring > 0.0) springs.push_back(i);
-  std::vector<double> needed(joints.size(), 0.0);
-  if (!springs.empty()) {
-    double compression = 0.0;
-    for (const std::size_t k : members) compression = std::max(compression, largestCompression(k));
-    std::vector<char> bracing(joints.size(), 0);
-    for (std::size_t i = 0; i <= last; ++i) bracing[i] = looks[i].held ? 1 : 0;
-    for (const std::size_t i : springs) bracing[i] = 1;
-    for (std::size_t count = springs.size(); count > 0; --count) {
-      std::optional<std::size_t> weakest;
-      double weakestShare = 1.0;
-      for (const std::size_t i : springs) {
-        if (!bracing[i]) continue;
-        double spacing = 0.0;
-        for (std::size_t b = i; b-- > 0;)
-          if (bracing[b]) {
-            spacing = at[i] - at[b];
-            break;
-          }
-        for (std::size_t b = i + 1; b <= last; ++b)
-          if (bracing[b]) {
-            spacing = spacing > 0.0 ? std::min(spacing, at[b] - at[i]) : at[b] - at[i];
-            break;
-          }
-        if (!(spacing > 0.0)) spacing = std::max(at[i], at[last] - at[i]);
-        needed[i] = IdealBraceStiffness(compression, spacing, count);
-        const double share = needed[i] > 0.0 ? looks[i].spring / needed[i] : 1.0;
-        if (share < weakestShare) {
-          weakestShare = share;
-          weakest = i;
-        }
-      }
-      if (!weakest) break;
-      bracing[*weakest] = 0;
-    }
-    for (const std::size_t i : springs) {
-      Hold h{joints[i], HoldKind::Spring, 0, looks[i].spring, needed[i]};
-      if (bracing[i]) looks[i].held = h;
-    }
-  }
-
-  // The member's own length runs between the held joints nearest to it on either side.
-  std::size_t lower = own, upper = own + 1;
-  while (lower > 0 && !looks[lower].held) --lower;
-  while (upper < last && !looks[upper].held) ++upper;
+RestraintLength RestraintLengthOf(const Bracing& bracing, std::size_t m, std::size_t plane) {
   RestraintLength out;
-  out.members.assign(members.begin() + static_cast<std::ptrdiff_t>(lower),
-                     members.begin() + static_cast<std::ptrdiff_t>(upper));
+  const int id = bracing.lineOf[m][plane];
+  if (id < 0) {
+    out.members = {m};
+    return out;
+  }
+  const MemberLine& line = bracing.lines[static_cast<std::size_t>(id)];
+  const std::size_t own = bracing.indexOf[m][plane];
+  const std::size_t last = line.joints.size() - 1;
+  std::size_t lower = own, upper = own + 1;
+  while (lower > 0 && !line.joints[lower].held) --lower;
+  while (upper < last && !line.joints[upper].held) ++upper;
+  out.members.assign(line.members.begin() + static_cast<std::ptrdiff_t>(lower),
+                     line.members.begin() + static_cast<std::ptrdiff_t>(upper));
   const auto endOf = [&](std::size_t i, int side) {
-    if (looks[i].held) return LengthEnd::Held;
-    if (folded[side]) return LengthEnd::InLine;
-    return looks[i].meets ? LengthEnd::Held : LengthEnd::Free;
+    if (line.joints[i].held) return LengthEnd::Held;
+    if (line.folded[side] && (i == 0 || i == last)) return LengthEnd::InLine;
+    return LengthEnd::Free;
   };
   const LengthEnd ends[2] = {endOf(lower, 0), endOf(upper, 1)};
   // A free end makes a cantilever, two held ends a beam held at both; anything else is not known.
   if ((ends[0] == LengthEnd::Free) != (ends[1] == LengthEnd::Free)) out.support = BeamSupport::Cantilever;
   else if (ends[0] == LengthEnd::Held && ends[1] == LengthEnd::Held) out.support = BeamSupport::BothEnds;
-  for (const std::size_t i : {lower, upper})
-    if (looks[i].held) out.held.push_back(*looks[i].held);
+  for (int side = 0; side < 2; ++side) {
+    const LineJoint& j = line.joints[side == 0 ? lower : upper];
+    if (j.held && j.by) out.held.push_back(*j.by);
+    else if (ends[side] == LengthEnd::Free) out.freeEnds.push_back(j.joint);
+  }
   for (std::size_t i = lower; i <= upper; ++i) {
-    if (!looks[i].held && looks[i].spring > 0.0)
-      out.softSprings.push_back(Hold{joints[i], HoldKind::Spring, 0, looks[i].spring, needed[i]});
-    for (const std::size_t k : looks[i].loose) out.loose.emplace_back(joints[i], k);
+    const LineJoint& j = line.joints[i];
+    if (j.bend && i > lower && i < upper) out.bends.push_back(j.joint);
+    if (j.held) continue;
+    if (j.spring > 0.0) out.softSprings.push_back(Hold{j.joint, HoldKind::Spring, 0, 0, j.spring, j.need});
+    for (const std::size_t k : j.meeting) out.loose.emplace_back(j.joint, k);
   }
   return out;
 }
 
 // The ".ktd" line under a member's stations that says the length l taken in each plane where it
-// runs over more than the member: one line for both planes where they agree.
-std::string RestraintLengthNote(const Model& model, const RestraintLength& inPlane, double inPlaneLength,
-                                const RestraintLength& outOfPlane, double outOfPlaneLength) {
+// runs over more than the member: one line for both planes where they agree. Members within the
+// in-line test are "in line"; a length that runs on through a bend names the joints where it bends.
+std::string RestraintLengthNote(const Model& model, const FrameModel& frame, const RestraintLength& inPlane,
+                                double inPlaneLength, const RestraintLength& outOfPlane, double outOfPlaneLength) {
   const auto numbers = [&](const RestraintLength& r) {
     std::string list;
     for (const std::size_t k : r.members) list += (list.empty() ? "" : ", ") + std::to_string(model.Members[k].Number);
     return list;
   };
+  const auto bends = [&](const RestraintLength& r, bool english) {
+    if (r.bends.empty()) return std::string();
+    std::string list;
+    for (const int j : r.bends)
+      list += (list.empty() ? "" : ", ") + std::to_string(frame.joints[static_cast<std::size_t>(j)].number);
+    return (english ? (r.bends.size() > 1 ? ", bending at joints " : ", bending at joint ")
+                    : ", gãy khúc tại nút ") + list;
+  };
   const auto length = [&](double l) { return FixedText(l, 3) + " " + LengthUnitName(model.LengthFactor); };
-  if (inPlane.members == outOfPlane.members)
-    return Joined("l = " + length(inPlaneLength) + " qua các thanh thẳng hàng " + numbers(inPlane) +
-                      " (nút giữa chúng không giữ thanh)",
-                  "l = " + length(inPlaneLength) + " over the members in line " + numbers(inPlane) +
-                      " (the joints between them hold nothing across)");
   const auto over = [&](const RestraintLength& r, bool english) {
     if (r.members.size() == 1) return std::string(english ? "over member " : "qua thanh ") + numbers(r);
+    if (!r.bends.empty()) return std::string(english ? "over the members " : "qua các thanh ") + numbers(r) + bends(r, english);
     return std::string(english ? "over the members in line " : "qua các thanh thẳng hàng ") + numbers(r);
   };
+  if (inPlane.members == outOfPlane.members)
+    return Joined("l = " + length(inPlaneLength) + " " + over(inPlane, false) + " (nút giữa chúng không giữ thanh)",
+                  "l = " + length(inPlaneLength) + " " + over(inPlane, true) +
+                      " (the joints between them hold nothing across)");
   return Joined("l = " + length(inPlaneLength) + " trong mặt phẳng " + over(inPlane, false) + ", " +
                     length(outOfPlaneLength) + " ngoài mặt phẳng " + over(outOfPlane, false) +
                     " (nút giữa chúng chỉ giữ thanh trong một mặt phẳng)",
@@ -1096,9 +1331,10 @@ std::string StiffnessText(double value) {
   return FixedText(value, decimals);
 }
 
-// The ".ktd" line that says which joints hold the member's length in each plane and by what, and
-// what meets its joints and holds nothing: springs softer than a brace there must be, members that
-// nothing holds beyond.
+// The ".ktd" line that says what holds each end of the member's length in each plane (a support,
+// or the member, plate or spring through which the joint is held) or that the end is free, and
+// what meets its joints and holds nothing: springs softer than a brace there must be, members
+// across that the frame does not hold.
 std::string RestraintHoldNote(const Model& model, const FrameModel& frame, const RestraintLength& inPlane,
                               const RestraintLength& outOfPlane) {
   const std::string stiffnessUnit = ForceUnitName(model.ForceFactor) + "/" + LengthUnitName(model.LengthFactor);
@@ -1109,7 +1345,9 @@ std::string RestraintHoldNote(const Model& model, const FrameModel& frame, const
       std::string by;
       switch (h.kind) {
         case HoldKind::Support: by = english ? "support" : "gối"; break;
-        case HoldKind::Plate: by = english ? "plate" : "tấm"; break;
+        case HoldKind::Plate:
+          by = (english ? "plate " : "tấm ") + std::to_string(frame.plates[h.plate].number);
+          break;
         case HoldKind::Member: by = (english ? "member " : "thanh ") + std::to_string(model.Members[h.member].Number); break;
         case HoldKind::Spring:
           by = (english ? "spring " : "lò xo ") + StiffnessText(h.stiffness) + " " + stiffnessUnit +
@@ -1118,7 +1356,14 @@ std::string RestraintHoldNote(const Model& model, const FrameModel& frame, const
       }
       list += (list.empty() ? "" : ", ") + jointNumber(h.joint) + " (" + by + ")";
     }
-    if (list.empty()) return std::string(english ? "at no joint" : "không tại nút nào");
+    std::string free;
+    for (const int j : r.freeEnds)
+      free += (free.empty() ? "" : ", ") + jointNumber(j) + (english ? " (free end)" : " (đầu tự do)");
+    if (list.empty()) {
+      if (free.empty()) return std::string(english ? "at no joint" : "không tại nút nào");
+      return (english ? "at no joint, " : "không tại nút nào, ") + free;
+    }
+    if (!free.empty()) list += ", " + free;
     return (english ? "at joints " : "tại nút ") + list;
   };
   const auto idle = [&](const RestraintLength& r, bool english, std::string& text) {
@@ -1138,8 +1383,10 @@ std::string RestraintHoldNote(const Model& model, const FrameModel& frame, const
   const bool same = inPlane.held.size() == outOfPlane.held.size() &&
                     std::equal(inPlane.held.begin(), inPlane.held.end(), outOfPlane.held.begin(),
                                [](const Hold& a, const Hold& b) {
-                                 return a.joint == b.joint && a.kind == b.kind && a.member == b.member;
+                                 return a.joint == b.joint && a.kind == b.kind && a.member == b.member &&
+                                        a.plate == b.plate;
                                }) &&
+                    inPlane.freeEnds == outOfPlane.freeEnds &&
                     inPlane.held.end() == std::find_if(inPlane.held.begin(), inPlane.held.end(), [](const Hold& h) {
                       return h.kind == HoldKind::Spring;
                     });
@@ -1158,17 +1405,18 @@ std::string RestraintHoldNote(const Model& model, const FrameModel& frame, const
 
 // The largest compression of a member over the stations and combinations (0 for a member that
 // takes tension only).
-double LargestCompression(const DesignContext& ctx, const FrameModel& frame, std::size_t m) {
+double LargestCompression(const FrameResults& results, const std::vector<LoadCombination>& combos,
+                          const FrameModel& frame, std::size_t m) {
   if (frame.members[m].behaviour == MemberBehaviour::TensionOnly) return 0.0;
   double most = 0.0;
-  const std::size_t stations = ctx.results.cases.front().members[m].forces.size();
+  const std::size_t stations = results.cases.front().members[m].forces.size();
   for (std::size_t st = 0; st < stations; ++st)
-    for (const CombinedForces& set : StationSets(ctx.results, m, st, ctx.combos)) most = std::max(most, -set.forces[0]);
+    for (const CombinedForces& set : StationSets(results, m, st, combos)) most = std::max(most, -set.forces[0]);
   return most;
 }
 
 void CheckSteel(const DesignContext& ctx, std::size_t m, const FrameModel& frame, const JointNeighbours& neighbours,
-                const TTKeThep& def, SteelRules rules, TFrameDesignRecord& record, DesignOutput& out) {
+                const Bracing& bracing, const TTKeThep& def, SteelRules rules, TFrameDesignRecord& record, DesignOutput& out) {
   const Model& model = ctx.model;
   const FrameMember& member = frame.members[m];
   const TGraphLine& line = model.Members[m];
@@ -1199,13 +1447,10 @@ void CheckSteel(const DesignContext& ctx, std::size_t m, const FrameModel& frame
   const double shearStrength = def.ShearStrength > 0.0 ? def.ShearStrength : 0.58 * def.DesignStrength;
   const double allowedShear = def.WorkingFactor * shearStrength * 0.1;
   const double modulus = def.ElasticModulus > 0.0 ? def.ElasticModulus : 2.1e7;
-  // The buckling and lateral-torsional lengths run between real restraints: over the members in
-  // line with this one that joints holding nothing across them join to it, the factors as given.
-  // Each plane's length runs between the joints held in that plane.
-  const BucklingPlanes planes = BucklingPlanesOf(neighbours, member);
-  const auto compression = [&](std::size_t k) { return LargestCompression(ctx, frame, k); };
-  const RestraintLength inPlane = RestraintLengthOf(frame, neighbours, m, planes.inPlane, compression);
-  const RestraintLength outOfPlane = RestraintLengthOf(frame, neighbours, m, planes.outOfPlane, compression);
+  // The buckling and lateral-torsional lengths run between real restraints, in each plane between
+  // the joints held in that plane, the factors as given.
+  const RestraintLength inPlane = RestraintLengthOf(bracing, m, 0);
+  const RestraintLength outOfPlane = RestraintLengthOf(bracing, m, 1);
   // Over the joints where the model file keeps them, end offsets included, as the analysis measures.
   const auto lengthOf = [&](const RestraintLength& r) {
     double length = 0.0;
@@ -1323,13 +1568,8 @@ void CheckSteel(const DesignContext& ctx, std::size_t m, const FrameModel& frame
   }
   if (inPlane.members.size() > 1 || outOfPlane.members.size() > 1)
     out.steelReport.push_back(std::string(7, ' ') + "  " +
-                              RestraintLengthNote(model, inPlane, inPlaneLength, outOfPlane, outOfPlaneLength));
-  const auto judged = [](const RestraintLength& r) {
-    return r.members.size() > 1 || !r.softSprings.empty() || !r.loose.empty() ||
-           std::any_of(r.held.begin(), r.held.end(), [](const Hold& h) { return h.kind == HoldKind::Spring; });
-  };
-  if (judged(inPlane) || judged(outOfPlane))
-    out.steelReport.push_back(std::string(7, ' ') + "  " + RestraintHoldNote(model, frame, inPlane, outOfPlane));
+                              RestraintLengthNote(model, frame, inPlane, inPlaneLength, outOfPlane, outOfPlaneLength));
+  out.steelReport.push_back(std::string(7, ' ') + "  " + RestraintHoldNote(model, frame, inPlane, outOfPlane));
   if (limits.declaredTension > 0.0 && everStretched)
     out.steelReport.push_back(std::string(7, ' ') + "  " +
                               Joined("LDG=" + FixedText(limits.declaredTension, 0) +
@@ -1375,6 +1615,23 @@ bool DesignMembers(const Model& model, const FrameModel& frame, const FrameResul
         error = UnsupportedSteelCodeError(SteelCodeName(model.SteelCode));
         return false;
       }
+  // The lines of the steel members and the joints that hold them, judged for the whole frame at
+  // once (the largest compression of each member of a line decides what a brace there needs).
+  std::vector<char> steel(frame.members.size(), 0);
+  if (steelRules)
+    for (std::size_t m = 0; m < model.Members.size() && m < frame.members.size(); ++m) {
+      const TGraphLine& line = model.Members[m];
+      steel[m] = !line.DesignName.empty() && FindByName(model.ConcreteDesigns, line.DesignName) == 0 &&
+                 FindByName(model.SteelDesigns, line.DesignName) > 0;
+    }
+  std::vector<double> compression(frame.members.size(), 0.0);
+  if (std::find(steel.begin(), steel.end(), 1) != steel.end())
+    ParallelFor(frame.members.size(), AnalysisThreadCount(), [&](std::size_t begin, std::size_t end) {
+      for (std::size_t m = begin; m < end; ++m)
+        if (results.cases.front().members[m].forces.size() > 0)
+          compression[m] = LargestCompression(results, combinations, frame, m);
+    });
+  const Bracing bracing = FindBracing(frame, neighbours, steel, compression);
   // One member's design, as the loop over members did it (its output, problems and error are the
   // member's own here).
   const auto designOne = [&](std::size_t m, DesignOutput& out, std::vector<SolverError>& problems, SolverError& error) {
@@ -1409,7 +1666,7 @@ bool DesignMembers(const Model& model, const FrameModel& frame, const FrameResul
       if (def.Kind == "DAM") DesignBeam(ctx, m, def, data, record, out);
       else DesignColumn(ctx, m, def, data, record, out);
     } else {
-      CheckSteel(ctx, m, frame, neighbours, model.SteelDesigns[steel], *steelRules, record, out);
+      CheckSteel(ctx, m, frame, neighbours, bracing, model.SteelDesigns[steel], *steelRules, record, out);
     }
     record.ReportedStationCount = std::min(record.ReportedStationCount, ReportedStations(record.StationCount));
     out.records.push_back(record);

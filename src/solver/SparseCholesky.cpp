@@ -52,7 +52,19 @@ struct SparseCholesky::State {
 
   // The first column in elimination order whose pivot is too small for its diagonal term; -1 when
   // every pivot is sound. The supernodal factor is LL': pivot k is the square of L(k, k).
-  long FirstTinyPivot(const UpperMatrix& m) const {
+  long FirstTinyPivot(const UpperMatrix& m, double share) const {
+    long first = -1;
+    EachSmallPivot(m, share, [&](long k) {
+      first = k;
+      return false;
+    });
+    return first;
+  }
+
+  // Calls `f(k)` for each column k in elimination order whose pivot is at most `share` of its
+  // diagonal term, while f returns true.
+  template <typename F>
+  void EachSmallPivot(const UpperMatrix& m, double share, F&& f) const {
     const long* super = static_cast<const long*>(factor->super);
     const long* pi = static_cast<const long*>(factor->pi);
     const long* px = static_cast<const long*>(factor->px);
@@ -64,10 +76,9 @@ struct SparseCholesky::State {
         const long j = k - super[s];
         const double l = x[px[s] + j * rows + j];
         const long original = perm[k];
-        if (!(l * l > PivotTolerance * m.coeff(original, original))) return k;
+        if (!(l * l > share * m.coeff(original, original)) && !f(k)) return;
       }
     }
-    return -1;
   }
 };
 
@@ -75,6 +86,10 @@ SparseCholesky::SparseCholesky() : state_(std::make_unique<State>()) {}
 SparseCholesky::~SparseCholesky() = default;
 
 bool SparseCholesky::Factorise(const UpperMatrix& matrix, int& failedUnknown) {
+  return Factorise(matrix, failedUnknown, PivotTolerance);
+}
+
+bool SparseCholesky::Factorise(const UpperMatrix& matrix, int& failedUnknown, double pivotShare) {
   assert(matrix.isCompressed() && matrix.rows() == matrix.cols());
   failedUnknown = -1;
   State& s = *state_;
@@ -104,12 +119,24 @@ bool SparseCholesky::Factorise(const UpperMatrix& matrix, int& failedUnknown) {
     return false;
   }
   assert(s.common.status == CHOLMOD_OK && s.factor->is_super);
-  const long tiny = s.FirstTinyPivot(matrix);
+  const long tiny = pivotShare > 0.0 ? s.FirstTinyPivot(matrix, pivotShare) : -1;
   if (tiny >= 0) {
     failedUnknown = static_cast<int>(perm[tiny]);
     return false;
   }
   return true;
+}
+
+std::vector<int> SparseCholesky::SmallPivots(const UpperMatrix& matrix, double share) const {
+  std::vector<int> out;
+  const State& s = *state_;
+  if (s.factor == nullptr) return out;
+  const long* perm = static_cast<const long*>(s.factor->Perm);
+  s.EachSmallPivot(matrix, share, [&](long k) {
+    out.push_back(static_cast<int>(perm[k]));
+    return true;
+  });
+  return out;
 }
 
 Eigen::MatrixXd SparseCholesky::Solve(const Eigen::MatrixXd& rhs) const {

@@ -7,6 +7,7 @@
 #include <Eigen/SparseCore>
 #include <cstddef>
 #include <memory>
+#include <vector>
 
 namespace quorvat::solver {
 
@@ -27,6 +28,13 @@ class SparseCholesky {
   // turns negative, or falls below a tiny fraction of its diagonal term (the matrix is singular:
   // a mechanism); `failedUnknown` then names the unknown (a row of `matrix`) first met.
   bool Factorise(const UpperMatrix& matrix, int& failedUnknown);
+  // The same with another share of the diagonal term below which a pivot counts as vanished (0:
+  // any positive pivot is sound, for a matrix made positive definite on purpose).
+  bool Factorise(const UpperMatrix& matrix, int& failedUnknown, double pivotShare);
+
+  // After a successful Factorise: the unknowns (rows of the matrix factorised) whose pivot is at
+  // most `share` of their diagonal term, in elimination order.
+  std::vector<int> SmallPivots(const UpperMatrix& matrix, double share) const;
 
   // Solves for every column of `rhs` (after a successful Factorise).
   Eigen::MatrixXd Solve(const Eigen::MatrixXd& rhs) const;

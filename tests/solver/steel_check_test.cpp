@@ -271,9 +271,9 @@ TEST(SteelCheck, SlendernessLimitsAndCentralCompressionByHand) {
   ASSERT_TRUE(test::AnalyseAndDesign(m, out, error)) << error.english;
   const std::vector<std::string> expected = {"...", "SSS", "LLL", "LLL", "...", "LLL", "...", "SSS"};
   EXPECT_EQ(Flags(out), expected);
-  // The report says which members fail.
-  EXPECT_NE(out.steelReport.at(4 + 3 * 3).find("260.0"), std::string::npos) << out.steelReport.at(4 + 3 * 3);
-  EXPECT_NE(out.steelReport.at(4 + 3 * 3).find(Utf8ToTcvn3Lossy("Không đạt")), std::string::npos);
+  // The report says which members fail (three stations and the line of what holds it each).
+  EXPECT_NE(out.steelReport.at(4 + 3 * 4).find("260.0"), std::string::npos) << out.steelReport.at(4 + 3 * 4);
+  EXPECT_NE(out.steelReport.at(4 + 3 * 4).find(Utf8ToTcvn3Lossy("Không đạt")), std::string::npos);
 }
 
 TEST(SteelCheck, CompressionWithBendingByHand) {
@@ -339,7 +339,7 @@ TEST(SteelCheck, EffectiveLengthFactorsAsGiven) {
   SolverError error;
   ASSERT_TRUE(test::AnalyseAndDesign(m, out, error)) << error.english;
   EXPECT_NE(out.steelReport.at(4).find("   43.3"), std::string::npos) << out.steelReport.at(4);
-  EXPECT_NE(out.steelReport.at(7).find("   86.6"), std::string::npos) << out.steelReport.at(7);
+  EXPECT_NE(out.steelReport.at(8).find("   86.6"), std::string::npos) << out.steelReport.at(8);
   // A factor that is not positive is refused, naming the member and its definition.
   m.SteelDesigns[2].LengthFactorOutOfPlane = 0.0;
   EXPECT_FALSE(test::AnalyseAndDesign(m, out, error));

@@ -380,7 +380,17 @@ TEST_F(SteelRestraints, AJointHeldInOnePlaneOnlyGivesPiecesInThatPlaneAlone) {
 
 // What may meet the middle joint of a pinned column, along global X or Y: how it holds the column
 // across in that direction.
-enum class MidJoint { Support, Purlin, Stub, Bracket, SoftSpring, ShortSpring, StiffSpring };
+enum class MidJoint {
+  Support, Purlin, Stub, Bracket, SoftSpring, ShortSpring, StiffSpring,
+  // an IDH 20 to a joint held only in the other horizontal direction, or only vertically (a roller)
+  FarHeldAcrossOnly, FarOnRoller,
+  // a pinned tie to the middle of an equal column beside it, loaded alike: both sway together
+  TieToTwin,
+  // a triangle from the middle joint to a knee and back to the column's own head
+  KneeToOwnHead,
+  // the middle joint stands 3 mm off the column's line, nothing else there
+  Crooked,
+};
 struct HoldCase {
   MidJoint what;
   bool alongY;  // along Y (else X); the support across the other direction holds the column there
@@ -394,7 +404,7 @@ struct HoldCase {
 std::string HoldModel(const std::vector<HoldCase>& cases, double load, const Units& units) {
   const double k = units.length, f = units.force;
   const auto n = [](double v) { return RealText(v); };
-  std::string joints, members, sections, designs, restraints, springs, loads;
+  std::string joints, members, sections, designs, restraints, springs, loads, behaviours;
   int joint = 0, member = 0;
   const auto addJoint = [&](double x, double y, double z) {
     joints += "  " + std::to_string(++joint) + " " + n(x * k) + " " + n(y * k) + " " + n(z * k) + "\n";
@@ -409,13 +419,16 @@ std::string HoldModel(const std::vector<HoldCase>& cases, double load, const Uni
   for (std::size_t c = 0; c < cases.size(); ++c) {
     const HoldCase& hc = cases[c];
     const double x = 1000.0 * static_cast<double>(c);
-    const int base = addJoint(x, 0, 0), mid = addJoint(x, 0, 320), head = addJoint(x, 0, 640);
+    const double crook = hc.what == MidJoint::Crooked ? 0.3 : 0.0;
+    const int base = addJoint(x, 0, 0), mid = addJoint(x + (hc.alongY ? 0.0 : crook), hc.alongY ? crook : 0.0, 320),
+              head = addJoint(x, 0, 640);
     addMember(base, mid, "TUBE", true);
     addMember(mid, head, "TUBE", true);
     restraints += "  " + std::to_string(base) + " BIENC=111001\n  " + std::to_string(head) + " BIENC=110000\n";
     loads += "  " + std::to_string(head) + " F=0,0," + n(-load * f) + ",0,0,0\n";
     const std::string across = hc.alongY ? "100000" : "010000";
-    restraints += "  " + std::to_string(mid) + " BIENC=" + (hc.what == MidJoint::Support ? "110000" : across) + "\n";
+    if (hc.what != MidJoint::Crooked)
+      restraints += "  " + std::to_string(mid) + " BIENC=" + (hc.what == MidJoint::Support ? "110000" : across) + "\n";
     const double dx = hc.alongY ? 0.0 : 100.0, dy = hc.alongY ? 100.0 : 0.0;
     switch (hc.what) {
       case MidJoint::Support: break;
@@ -428,6 +441,33 @@ std::string HoldModel(const std::vector<HoldCase>& cases, double load, const Uni
         if (hc.what == MidJoint::Bracket) loads += "  " + std::to_string(tip) + " F=0,0," + n(-0.05 * f) + ",0,0,0\n";
         break;
       }
+      case MidJoint::FarHeldAcrossOnly:
+      case MidJoint::FarOnRoller: {
+        const int tip = addJoint(x + dx, dy, 320);
+        addMember(mid, tip, "I20", false);
+        restraints += "  " + std::to_string(tip) + " BIENC=" +
+                      (hc.what == MidJoint::FarOnRoller ? "001000" : across) + "\n";
+        break;
+      }
+      case MidJoint::TieToTwin: {
+        const int twinBase = addJoint(x + dx, dy, 0), twinMid = addJoint(x + dx, dy, 320),
+                  twinHead = addJoint(x + dx, dy, 640);
+        addMember(twinBase, twinMid, "TUBE", false);
+        addMember(twinMid, twinHead, "TUBE", false);
+        restraints += "  " + std::to_string(twinBase) + " BIENC=111001\n  " + std::to_string(twinHead) +
+                      " BIENC=110000\n  " + std::to_string(twinMid) + " BIENC=" + across + "\n";
+        loads += "  " + std::to_string(twinHead) + " F=0,0," + n(-load * f) + ",0,0,0\n";
+        addMember(mid, twinMid, "I20", false);
+        behaviours += "  " + std::to_string(member) + " DB=DAN\n";
+        break;
+      }
+      case MidJoint::KneeToOwnHead: {
+        const int knee = addJoint(x + dx, dy, 480);
+        addMember(mid, knee, "I20", false);
+        addMember(knee, head, "I20", false);
+        break;
+      }
+      case MidJoint::Crooked: break;
       case MidJoint::SoftSpring:
       case MidJoint::ShortSpring:
       case MidJoint::StiffSpring: {
@@ -444,7 +484,8 @@ std::string HoldModel(const std::vector<HoldCase>& cases, double load, const Uni
          n(14 * k) + "," + n(13 * k) + "\n  I20 IDH,20\n\nDNTHIETKE\nTKTHEP TCVN338-2005\n"
          "  C KIEU=DAN GM=1 MUY=1,1 AGY=0 LDG=400,150 R=21500 RC=0 FY=24000 PX=0.3 E=21000000\n"
          "\nVLTHANH\n  TC VL=THEP\n\nTDTHANH\n" + sections + "\nDKBIEN\n" + restraints + springs +
-         "\nMCTHANH\n  TC MATCAT=3\n\nTAITRONG 1\nTHTAI 1 P\nTAINUT\n" + loads + "\nTKTHANH\n" + designs +
+         "\nMCTHANH\n  TC MATCAT=3\n\n" + (behaviours.empty() ? "" : "DBTHANH\n" + behaviours + "\n") +
+         "TAITRONG 1\nTHTAI 1 P\nTAINUT\n" + loads + "\nTKTHANH\n" + designs +
          "\nKETTHUC\n";
 }
 
@@ -456,20 +497,32 @@ TEST_F(SteelRestraints, OnlyWhatIsItselfHeldHoldsAMember) {
   // runs over 640 there: 1.05 (0.95). A brace at mid-height needs 4 N / 640 = 0.1159 (0.1048) T/cm:
   // a spring of 0.13 holds, one of 0.10 or 1e-4 does not. A stub or a bracket whose far end meets
   // nothing holds nothing (the bracket's 0.05 T at 100 cm bends the column a little: 1.053 / 0.953);
-  // a purlin pinned at its far end holds.
+  // a purlin pinned at its far end holds. What moves with the joint holds nothing either: a member
+  // to a joint held only in another direction (across the other way, or vertically on a roller),
+  // a pinned tie to an equal column beside it that sways with it, a triangle back to the column's
+  // own head (it turns about the head); the roller and the triangle take a little of the load off
+  // the column. A middle joint 3 mm off the line is a bend, not a hold:
+  // the column runs over 640, with the bending the crook itself gives (at most 0.1 more).
   struct Row {
     MidJoint what;
     bool held;
-    const char* note;  // in the line under the stations (none where each piece is held at its ends)
+    const char* note;  // in the lines under the stations (nothing named as holding nothing where empty)
+    double above = 0.0015;  // how far above the hand ratio the bending of the frame may take it
+    double below = 0.0015;  // how far below it what the member across carries itself may take it
   };
   const std::vector<Row> rows = {
       {MidJoint::Support, true, ""},
-      {MidJoint::Purlin, true, ""},
-      {MidJoint::Stub, false, "holding nothing: member "},
-      {MidJoint::Bracket, false, "holding nothing: member "},
+      {MidJoint::Purlin, true, "(member "},
+      {MidJoint::Stub, false, "holding nothing: member ", 0.006},
+      {MidJoint::Bracket, false, "holding nothing: member ", 0.006},
       {MidJoint::SoftSpring, false, "holding nothing: spring 0.000100 "},
       {MidJoint::ShortSpring, false, "holding nothing: spring 0.100 "},
       {MidJoint::StiffSpring, true, "(spring 0.130 "},
+      {MidJoint::FarHeldAcrossOnly, false, "holding nothing: member "},
+      {MidJoint::FarOnRoller, false, "holding nothing: member ", 0.0015, 0.02},
+      {MidJoint::TieToTwin, false, "holding nothing: member "},
+      {MidJoint::KneeToOwnHead, false, "holding nothing: member ", 0.01, 0.04},
+      {MidJoint::Crooked, false, ", bending at joint ", 0.1},
   };
   std::vector<HoldCase> cases;
   for (const bool alongY : {false, true})
@@ -493,10 +546,16 @@ TEST_F(SteelRestraints, OnlyWhatIsItselfHeldHoldsAMember) {
                                      FixedText(factor, 2) + ", column " + std::to_string(c + 1) + " piece " +
                                      std::to_string(piece + 1);
             const double ratio = row.held ? factor * 0.387312 / 0.788640 : factor;
-            EXPECT_NEAR(f.ratio, ratio, row.what == MidJoint::Bracket ? 0.006 : 0.0015) << what;
-            EXPECT_EQ(f.passed, ratio <= 1.0) << what;
+            EXPECT_GE(f.ratio, ratio - row.below) << what;
+            // Unheld, the length runs over both pieces.
+            if (!row.held)
+              EXPECT_NE(f.notes.find(row.what == MidJoint::Crooked ? "over the members " : "over the members in line"),
+                        std::string::npos)
+                  << what << ":\n" << f.notes;
+            EXPECT_LE(f.ratio, ratio + row.above) << what;
+            if (row.above < 0.05) EXPECT_EQ(f.passed, ratio <= 1.0) << what;
             if (row.note[0] == '\0') {
-              EXPECT_EQ(f.notes, "") << what;
+              EXPECT_EQ(f.notes.find("holding nothing"), std::string::npos) << what << ":\n" << f.notes;
             } else {
               EXPECT_NE(f.notes.find(row.note), std::string::npos) << what << ":\n" << f.notes;
             }
@@ -510,11 +569,70 @@ TEST_F(SteelRestraints, OnlyWhatIsItselfHeldHoldsAMember) {
   }
 }
 
+// Two compressed lines of tube 14/13 crossing as an X in the XZ plane of a space frame, each 640
+// long at 45 degrees (pinned bases, heads held along X and Y, N along each line from a load of
+// N cos 45 at its head), held out of the plane at the crossing by one spring along Y of `share`
+// times what one line needs there.
+std::string CrossingModel(double share, double load, const Units& units) {
+  const double k = units.length, f = units.force;
+  const auto n = [](double v) { return RealText(v); };
+  const double half = 320.0 / std::sqrt(2.0);
+  const double need = 4.0 * load / 640.0;  // one line: 2 N / 320
+  return std::string("HETHONG\nDONVI=") + units.name +
+         " BAITOAN=KHONGGIAN PHANTICH=TH,TK BAOCAO=CV,PL,NL,TK NGAM=0\n\nNUT\n"
+         "  1 " + n(-half * k) + " 0 0\n  2 " + n(half * k) + " 0 " + n(2 * half * k) + "\n  3 " + n(half * k) +
+         " 0 0\n  4 " + n(-half * k) + " 0 " + n(2 * half * k) + "\n  5 0 0 " + n(half * k) +
+         "\n\nPTTHANH\n  1 1 5\n  2 5 2\n  3 3 5\n  4 5 4\n\nDNVATLIEU\n  THEP E=" + n(2100.0 * f / (k * k)) +
+         " P=0.3 TLR=0 ALP=1.2E-5\n\nDNTIETDIEN\n  TUBE TR," + n(14 * k) + "," + n(13 * k) +
+         "\n\nDNTHIETKE\nTKTHEP TCVN338-2005\n"
+         "  C KIEU=DAN GM=1 MUY=1,1 AGY=0 LDG=400,150 R=21500 RC=0 FY=24000 PX=0.3 E=21000000\n"
+         "\nVLTHANH\n  TC VL=THEP\n\nTDTHANH\n  TC TD=TUBE\n\nDKBIEN\n  1,3 BIENC=111001\n  2,4 BIENC=110000\n"
+         "  5 K=0," + n(share * need * f / k) + ",0,0,0,0\n\nMCTHANH\n  TC MATCAT=3\n\nTAITRONG 1\nTHTAI 1 P\nTAINUT\n"
+         "  2,4 F=0,0," + n(-load / std::sqrt(2.0) * f) + ",0,0,0\n\nTKTHANH\n  TC TK=C\n\nKETTHUC\n";
+}
+
+TEST_F(SteelRestraints, OneSpringHoldingTwoLinesMustGiveBothTheirNeeds) {
+  // Both lines kink the same way at the crossing, so the spring holds them only where it gives
+  // the sum of their needs, 2 x 4 N / 640. At 1.5 times one line's need it holds neither: each runs
+  // over 640 out of the plane, N = 1.05 (0.95) phi_640 A R as above; at 2.5 times it holds both,
+  // each over 320: 1.05 (0.95) 0.387312 / 0.788640. In the plane the other line holds the crossing.
+  for (const Units& units : {TonneCentimetre, KilonewtonMillimetre}) {
+    for (const bool saved : {false, true}) {
+      for (const double factor : {1.05, 0.95}) {
+        for (const double share : {1.5, 2.5}) {
+          const double load = factor * 0.387312 * 21.20575 * 2.15;
+          Model m = test::ReadModelText(CrossingModel(share, load, units), "CROSS.QVM");
+          if (saved) m = test::SavedAndRead(m, "CROSS_SAVED.QVM");
+          DesignOutput out;
+          SolverError error;
+          ASSERT_TRUE(test::AnalyseAndDesign(m, out, error)) << error.english;
+          const std::vector<Finding> found = Findings(out);
+          ASSERT_EQ(found.size(), 4u);
+          const bool held = share > 2.0;
+          const double ratio = held ? factor * 0.387312 / 0.788640 : factor;
+          for (std::size_t i = 0; i < 4; ++i) {
+            const std::string what = std::string(units.name) + (saved ? " saved" : "") + " at " +
+                                     FixedText(factor, 2) + ", spring " + FixedText(share, 1) + ", member " +
+                                     std::to_string(i + 1);
+            // The X bends a little in its plane as its lines shorten: out of the plane c of the
+            // stability check takes the lines up to 4 % above N / (phi A).
+            EXPECT_GE(found[i].ratio, ratio - 0.0015) << what << ":\n" << found[i].notes;
+            EXPECT_LE(found[i].ratio, ratio * 1.05) << what << ":\n" << found[i].notes;
+            EXPECT_NE(found[i].notes.find(held ? "(spring " : "holding nothing: spring "), std::string::npos)
+                << what << ":\n" << found[i].notes;
+          }
+        }
+      }
+    }
+  }
+}
+
 // A rafter of IDH 30 rising at 23.7 degrees over 600 (T,m), pinned at both ends and split at two
 // bare joints, under its own share of a vertical load. Its first joint typed 1.95 mm off the chord,
 // four decimals: the file keeps it 2.55 mm off, beyond the 2 mm of the in-line test, so it is off
-// the line typed and saved alike (the rest, 4.388 M, is one length). Typed 1.0 mm off it is in line
-// both ways: one length of sqrt(6^2 + 2.6338^2) = 6.553 M.
+// the line typed and saved alike; the line bends there by a trace and runs on, one length of
+// sqrt(6^2 + 2.6338^2) = 6.553 M named as bending at that joint. Typed 1.0 mm off it is in line
+// both ways: the same length over the members in line.
 TEST_F(SteelRestraints, AModelAndItsSavedCopyJudgeTheSameMembersInLine) {
   const double q = -0.004;
   const Line off{"I30", "B", {{0, 0}, {198.05, 87.15}, {421.37, 184.97}, {600, 263.38}},
@@ -532,8 +650,9 @@ TEST_F(SteelRestraints, AModelAndItsSavedCopyJudgeTheSameMembersInLine) {
     seen.push_back(Findings(out));
     ASSERT_EQ(seen.back().size(), 6u);
     const std::vector<Finding>& f = seen.back();
-    EXPECT_EQ(f[0].notes.find("over the members in line"), std::string::npos) << f[0].notes;
-    EXPECT_NE(f[1].notes.find("l = 4.388 M over the members in line 2, 3"), std::string::npos) << f[1].notes;
+    for (std::size_t i = 0; i < 3; ++i)
+      EXPECT_NE(f[i].notes.find("l = 6.553 M over the members 1, 2, 3, bending at joint 2"), std::string::npos)
+          << f[i].notes;
     for (std::size_t i = 3; i < 6; ++i)
       EXPECT_NE(f[i].notes.find("l = 6.553 M over the members in line 4, 5, 6"), std::string::npos) << f[i].notes;
   }
