@@ -134,6 +134,7 @@ class JobReader {
   // Beam i of the file (1-based) into `beam`; `row` places a beam of a beams-only drawing, 5 m
   // below the one before it.
   bool ReadBeam(dam_l_t& beam, int i, int row, bool yFromFile) {
+    beam.Record.Drop();
     member_ = "dầm thứ " + Decimal(i);
     std::string line;
     if (!NextName(line, "tên dầm")) return false;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,7 +10,35 @@
 #include "drawgen/DrawingLimits.h"
 #include "drawgen/Table.h"
 
+namespace quorvat {
+struct BeamBarGeometry;
+}
+
 namespace quorvat::drawgen {
+
+// Something worked out from a record when first asked and kept with it for the later questions. A
+// copy of the record starts without it (the copy may be changed), and what changes the values it
+// was worked out from drops it.
+template <typename T>
+class Kept {
+ public:
+  Kept() = default;
+  Kept(const Kept&) {}
+  Kept& operator=(const Kept&) {
+    value_.reset();
+    return *this;
+  }
+  ~Kept() = default;
+  template <typename Make>
+  const T& Get(Make make) const {
+    if (!value_) value_ = std::make_shared<const T>(make());
+    return *value_;
+  }
+  void Drop() { value_.reset(); }
+
+ private:
+  mutable std::shared_ptr<const T> value_;
+};
 
 // One bar line, stirrup line or column bar line of the job file. In a stirrup line `Diameter`
 // holds the stirrup diameter (its first number).
@@ -127,6 +156,11 @@ struct dam_l_t {
   double WeightClass1 = 0;
   double WeightClass2 = 0;
   double WeightClass3 = 0;
+
+  // The beam as the one bar record measures it (BeamRecordOf, passes/BeamBarRecord.h): its spans,
+  // supports, placement and bar lines, made when first asked and kept for every later question.
+  // Reading the beam and moving its spans drop it.
+  Kept<BeamBarGeometry> Record;
 };
 
 // One line of a column's links in a newer job (older jobs have none): in segment `Segment`, the

@@ -12,11 +12,13 @@
 namespace quorvat::drawgen {
 
 int LevelSpanOf(const dam_l_t& b, const BarLine& bar, int j) {
-  return quorvat::LevelSpanOf(BarRecordOf(bar), BeamSpansOf(b), j);
+  const BarInBeam in = BarInBeamOf(b, bar);
+  return quorvat::LevelSpanOf(in.Bar(), in.beam, j);
 }
 
 bool StandsAtOwnLevel(const dam_l_t& b, const BarLine& bar, int j) {
-  return quorvat::StandsAtOwnLevel(BarRecordOf(bar), BeamSpansOf(b), j);
+  const BarInBeam in = BarInBeamOf(b, bar);
+  return quorvat::StandsAtOwnLevel(in.Bar(), in.beam, j);
 }
 
 std::vector<double> BarLevelsAt(const dam_l_t& b, const BarLine& bar, int j, double position) {

@@ -67,10 +67,12 @@ BeamBarGeometry BeamSpansOf(const dam_l_t& b) {
   return beam;
 }
 
-BeamBarGeometry BeamRecordOf(const dam_l_t& b) {
-  BeamBarGeometry beam = BeamSpansOf(b);
-  for (int n = 1; n <= b.BarCount; ++n) beam.rows.push_back(BarRecordOf(b.Bars[n]));
-  return beam;
+const BeamBarGeometry& BeamRecordOf(const dam_l_t& b) {
+  return b.Record.Get([&b] {
+    BeamBarGeometry beam = BeamSpansOf(b);
+    for (int n = 1; n <= b.BarCount; ++n) beam.rows.push_back(BarRecordOf(b.Bars[n]));
+    return beam;
+  });
 }
 
 BarInBeam BarInBeamOf(const dam_l_t& b, const BarLine& bar) {

@@ -200,6 +200,7 @@ void StackBeamBands(DrawingData& data) {
         b.StartY[s] += lift / k;
         b.EndY[s] += lift / k;
       }
+      b.Record.Drop();
     }
     below = std::max(below, band.high + lift);
   }
