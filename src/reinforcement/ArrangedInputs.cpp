@@ -205,9 +205,30 @@ std::vector<std::string> Changes(const TDecisionInputs& then, const TDecisionInp
   return changed;
 }
 
+// The model's number of a column's joint k (from 1; the joint under segment k, the last one at the
+// top of the last segment), as every other message names joints; k itself where the model no longer
+// holds the member.
+int ColumnJointNumber(const Model& model, const TDetailingMember& column, int k) {
+  const int spans = std::clamp<int>(column.SpanCount, 0, MaxDetailingSpans);
+  if (k < 1 || k > spans + 1) return k;
+  const bool top = k == spans + 1;
+  const TDetailingSpan& segment = column.Spans[static_cast<std::size_t>(top ? spans - 1 : k - 1)];
+  if (segment.MemberCount < 1) return k;
+  const std::size_t at = top ? static_cast<std::size_t>(std::min<int>(segment.MemberCount, static_cast<int>(segment.SpanMembers.size())) - 1) : 0;
+  const int index = FindMemberIndex(model, segment.SpanMembers[at]);
+  if (index < 0) return k;
+  const TGraphLine& member = model.Members[static_cast<std::size_t>(index)];
+  const int i = FindNodeIndex(model, member.NodeI), j = FindNodeIndex(model, member.NodeJ);
+  if (i < 0 || j < 0) return k;
+  const bool iLower = model.Nodes[static_cast<std::size_t>(i)].Z <= model.Nodes[static_cast<std::size_t>(j)].Z;
+  return top == iLower ? member.NodeJ : member.NodeI;
+}
+
 // What changed of the beams meeting a column at its joints, which its stance at the head and its
-// anchorage there were decided from: one phrase for the first joint whose beams differ.
-std::vector<std::string> JointBeamChanges(const ColumnStance& then, const ColumnStance& now, double tolerance) {
+// anchorage there were decided from: one phrase for the first joint whose beams differ, named by
+// the model's joint number.
+std::vector<std::string> JointBeamChanges(const Model& model, const TDetailingMember& column, const ColumnStance& then,
+                                          const ColumnStance& now, double tolerance) {
   if (then.joints.size() != now.joints.size()) return {GetText(DrawingText::ChangedSpans)};
   for (std::size_t k = 0; k < now.joints.size(); ++k) {
     const ColumnJointBeams& a = then.joints[k];
@@ -220,7 +241,8 @@ std::vector<std::string> JointBeamChanges(const ColumnStance& then, const Column
       const auto beam = [](const std::pair<double, double>& side) {
         return side.first > 0.0 ? SavedLengthText(side.second) + " x " + SavedLengthText(side.first) : std::string("-");
       };
-      return {FormatText(DrawingText::ChangedJointBeams, {std::to_string(k + 1), beam(is), beam(was)})};
+      return {FormatText(DrawingText::ChangedJointBeams,
+                         {std::to_string(ColumnJointNumber(model, column, static_cast<int>(k) + 1)), beam(is), beam(was)})};
     }
   }
   return {};
@@ -508,7 +530,7 @@ std::vector<SinceArrange> CompareWithModel(const Model& model, double stockLengt
     for (std::string& line : SupportsSinceAssignment(model, member, &*decided.Inputs)) since.apart.push_back(std::move(line));
     if (member.Kind != 1 && !decided.Stance.joints.empty()) {
       if (!stances) stances.emplace(model);
-      for (std::string& change : JointBeamChanges(decided.Stance, StanceOf(model, member, *stances), tolerance)) {
+      for (std::string& change : JointBeamChanges(model, member, decided.Stance, StanceOf(model, member, *stances), tolerance)) {
         since.changed.push_back(std::move(change));
       }
     }

@@ -3,10 +3,12 @@
 #include "reinforcement/ArrangementCheck.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <limits>
 #include <utility>
 
+#include "core/BarRows.h"
 #include "reinforcement/BarDiameterTable.h"
 #include "reinforcement/BarPlacement.h"
 #include "reinforcement/BeamBarEnds.h"
@@ -22,6 +24,9 @@ namespace {
 constexpr double SamePlace = 1e-4;
 // An area this much below the required one still counts as provided (the areas' own rounding).
 constexpr double AreaRoundOff = 1e-6;
+
+// Two areas this close read alike in a message (two decimals of cm2).
+constexpr double SameAreaFigure = 0.005;
 
 // The pieces of faces 3 and 4 of a column, which carry the same bars.
 constexpr int SecondAxisFaces = 3;
@@ -55,6 +60,38 @@ double CoveringArea(const std::vector<Piece>& pieces, int face, double x) {
     if (p.face == face && p.from < x && x < p.to) area += p.area;
   }
   return area;
+}
+
+// The most tension steel a beam face `b` x `h` (cm) carries without compression steel (cm2), with
+// its bars where they would stand: `ratio` b h0, h0 to the centroid of the bars of that area, in
+// one row while the outer row holds it, else the outer row full and the rest in the second row
+// under it; the best of the bar sizes first..last. Negative where no bars of them fit.
+double SectionLimitAtBars(double b, double h, bool top, const BarCover& cover, int first, int last, double ratio) {
+  double best = -1.0;
+  for (int i = std::max(first, 1); i <= last && i <= BarDiameterCount; ++i) {
+    const BeamFaceRows rows = MostBeamFaceRows(b, top, cover, i);
+    if (rows.outer == 0) continue;
+    const double diameter = BarDiameter(i);
+    const double outer = OuterRowCentre(cover, diameter);
+    const double second = SecondRowCentre(cover, diameter, diameter, top);
+    const double outerArea = rows.outer * BarArea(i);
+    const auto centroid = [&](double area) {
+      return area <= outerArea ? outer : (outerArea * outer + (area - outerArea) * second) / area;
+    };
+    // The limit falls as the area it is asked for lies deeper: the largest area within its own.
+    double within = 0.0, beyond = ratio * b * (h - outer);
+    if (!(beyond > 0.0)) continue;
+    if (beyond <= outerArea) {
+      best = std::max(best, beyond);
+      continue;
+    }
+    for (int step = 0; step < 60; ++step) {
+      const double area = (within + beyond) / 2.0;
+      (area <= ratio * b * (h - centroid(area)) ? within : beyond) = area;
+    }
+    best = std::max(best, within);
+  }
+  return best;
 }
 
 }  // namespace
@@ -167,7 +204,11 @@ void NoteWhatFits(std::vector<ArrangementNote>& notes, const TDetailingMember& m
       const bool top = note.Face == 2;
       const BarCover cover = top ? coversCm.Top() : coversCm.Bottom();
       if (first >= 1 && last >= first) note.Most = beamMost(b, top, cover);
-      if (limitRatio && cover.design > 0.0 && h > cover.design) note.Limit = *limitRatio * b * (h - cover.design);
+      if (limitRatio && cover.design > 0.0 && h > cover.design) {
+        // At the depth the bars would stand: a second row lies deeper, and carries less.
+        note.Limit = SectionLimitAtBars(b, h, top, cover, first, last, *limitRatio);
+        if (note.Limit < 0.0) note.Limit = *limitRatio * b * (h - cover.design);
+      }
       const bool beyond = (note.Limit >= 0.0 && note.Required > note.Limit + AreaRoundOff) ||
                           (note.Most >= 0.0 && note.Required > note.Most + AreaRoundOff);
       (top ? topBeyond : bottomBeyond) = (top ? topBeyond : bottomBeyond) || beyond;
@@ -182,6 +223,8 @@ void NoteWhatFits(std::vector<ArrangementNote>& notes, const TDetailingMember& m
     note.Provided = note.Most;
     note.Smallest = range.smallest;
     note.Diameter = range.largest;
+    // Whether larger bars than the range allows could serve it at all: the most of every size.
+    note.Limit = MostAreaOfColumnFace(note.Face <= 2 ? b : h, first, BarDiameterCount, MostColumnFaceMiddles + 2, cover);
   }
   // Faces 3 and 4 of a segment carry the same bars: named once, with the larger area.
   for (std::size_t k = 0; k < notes.size(); ++k) {
@@ -194,6 +237,26 @@ void NoteWhatFits(std::vector<ArrangementNote>& notes, const TDetailingMember& m
         face3.Required = std::max(face3.Required, other.Required);
         notes.erase(notes.begin() + static_cast<std::ptrdiff_t>(j));
       }
+    }
+  }
+  // A segment refused for a face is named by that face alone: its other faces, for which Arrange
+  // laid no bars once the segment was refused, are not short of bars that could stand.
+  std::erase_if(notes, [&notes](const ArrangementNote& note) { return ShortfallExplained(notes, note); });
+  // Faces 1 and 2 of a segment short alike (a symmetric column) are named once.
+  if (!beam) {
+    for (std::size_t k = 0; k < notes.size(); ++k) {
+      ArrangementNote& one = notes[k];
+      if (one.Problem != ArrangementProblem::ShortSegment && one.Problem != ArrangementProblem::ColumnFaceTooSmall) continue;
+      if (one.Face != 1) continue;
+      const auto alike = std::find_if(notes.begin() + static_cast<std::ptrdiff_t>(k) + 1, notes.end(),
+                                      [&one](const ArrangementNote& other) {
+                                        return other.Problem == one.Problem && other.Value == one.Value && other.Face == 2 &&
+                                               std::fabs(other.Required - one.Required) < SameAreaFigure &&
+                                               std::fabs(other.Provided - one.Provided) < SameAreaFigure;
+                                      });
+      if (alike == notes.end()) continue;
+      one.Face = ColumnSides1And2;
+      notes.erase(alike);
     }
   }
   // A beam's thirds left empty are among its places short, each named with its real limit.

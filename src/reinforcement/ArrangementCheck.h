@@ -25,15 +25,21 @@ double ProvidedAt(const TDetailingMember& member, int face, double at);
 // 4 about the second axis); one note for each place that falls short.
 std::vector<ArrangementNote> CheckProvidedSteel(const TDetailingMember& member, const std::vector<SpanDemand>& demands);
 
+// The face of a column note that stands for faces 1 and 2 alike (named once, "each").
+inline constexpr int ColumnSides1And2 = 5;
+
 // What holds a place short of its design, for its line and its remedy: on every note of a place
 // short (ShortThird, ShortSupport, ShortSegment) the most the bars of the setting's range `range`
 // (mm) hold there, standing where the drawings place them at `coversCm` (ArrangementNote's Most:
 // a beam face's two rows, a column face's one row), and on a beam's the most tension steel its
-// section carries there without compression steel, `limitRatio` times b h0 (Limit; none without
-// a ratio or a design cover), each with the section's Width and Depth (model unit, a support's of
+// section carries there without compression steel, `limitRatio` times b h0 with h0 to where the
+// bars of that area would stand, a second row deeper (Limit; none without a ratio or a design
+// cover), each with the section's Width and Depth (model unit, a support's of
 // the narrower span). A column face that no bars of the range can serve is then named as Arrange
-// names it (ColumnFaceTooSmall, the most it holds as provided; faces 3 and 4 in one note with the
-// larger area), and a beam face's corner note (TopCornerNotMet, BottomCornerNotMet), and the count
+// names it (ColumnFaceTooSmall, the most it holds as provided and, as Limit, the most bars of any
+// size hold; faces 3 and 4 in one note with the larger area) and its other faces' shortfalls in
+// that segment are dropped, faces 1 and 2 short alike are one note (ColumnSides1And2); a beam
+// face's corner note (TopCornerNotMet, BottomCornerNotMet), and the count
 // of a beam's thirds left empty (NoBarsFit), give way to the places short whose real limit is the
 // range or the section.
 void NoteWhatFits(std::vector<ArrangementNote>& notes, const TDetailingMember& member, int lengthUnit,

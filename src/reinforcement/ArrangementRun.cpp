@@ -24,7 +24,9 @@
 #include "reinforcement/DecidedDrawing.h"
 #include "reinforcement/StockLengthSetting.h"
 #include "reinforcement/DrawableMembers.h"
+#include "reinforcement/DrawingTexts.h"
 #include "reinforcement/MemberMaterials.h"
+#include "reinforcement/MemberMessage.h"
 #include "reinforcement/MemberSteelCheck.h"
 #include "reinforcement/ReinforcementTexts.h"
 #include "reinforcement/ArrangedInputs.h"
@@ -138,12 +140,16 @@ std::string Remedy(const ArrangementNote& note, bool beam, const BarRange& range
   }
 }
 
+// The largest bar of the table (mm).
+int LargestBarMillimetres() { return static_cast<int>(std::lround(10.0 * BarDiameter(BarDiameterCount))); }
+
 std::string NoteLine(const std::string& name, const ArrangementNote& note, const std::string& resultPath, bool beam) {
   const std::string value = std::to_string(note.Value);
   static constexpr int ColumnFaces[] = {ReinforcementText::FaceSide1, ReinforcementText::FaceSide2,
                                         ReinforcementText::FaceSide3, ReinforcementText::FaceSide4};
-  const int faceText = beam ? (note.Face == 1 ? ReinforcementText::FaceBottom : ReinforcementText::FaceTop)
-                            : ColumnFaces[std::clamp(note.Face, 1, 4) - 1];
+  int faceText = ColumnFaces[std::clamp(note.Face, 1, 4) - 1];
+  if (beam) faceText = note.Face == 1 ? ReinforcementText::FaceBottom : ReinforcementText::FaceTop;
+  else if (note.Face == ColumnSides1And2) faceText = ReinforcementText::FaceSides1And2;
   const std::string face = GetText(faceText);
   switch (note.Problem) {
     case ArrangementProblem::NoResultFile: return FormatText(TextId::ArrangeNoResultFile, {name, resultPath});
@@ -156,7 +162,9 @@ std::string NoteLine(const std::string& name, const ArrangementNote& note, const
     case ArrangementProblem::NoBarsFit:
       return FormatText(beam ? TextId::ArrangeNoBarsFit : ReinforcementText::ColumnNoBarsFit, {name, value});
     case ArrangementProblem::TooManyMarks: return FormatText(TextId::ArrangeTooManyMarks, {name});
-    case ArrangementProblem::LayerTooTight: return FormatText(ReinforcementText::LayerTooTight, {name, value});
+    case ArrangementProblem::LayerTooTight:
+      return note.Value == 1 ? FormatText(ReinforcementText::LayerTooTightOnce, {name})
+                             : FormatText(ReinforcementText::LayerTooTight, {name, value});
     case ArrangementProblem::TopCornerNotMet: return FormatText(TextId::ArrangeTopCornerNotMet, {name});
     case ArrangementProblem::BottomCornerNotMet: return FormatText(TextId::ArrangeBottomCornerNotMet, {name});
     case ArrangementProblem::ShortThird:
@@ -203,11 +211,20 @@ std::string NoteLine(const std::string& name, const ArrangementNote& note, const
     case ArrangementProblem::PassNotHeld:
       return FormatText(ReinforcementText::PassNotHeld, {name, face, std::to_string(note.Diameter), value,
                                                          FixedText(note.Provided, 1), FixedText(note.Required, 1)});
-    case ArrangementProblem::ColumnFaceTooSmall:
+    case ArrangementProblem::ColumnFaceTooSmall: {
+      const std::string faces = note.Face == 3 ? GetText(ReinforcementText::FaceSides3And4) : face;
+      // Where no bar of any size would serve it, larger bars are no remedy.
+      if (note.Limit >= 0.0 && note.Required > note.Limit + AreaRoundOff) {
+        return FormatText(ReinforcementText::ColumnFaceBeyondEveryBar,
+                          {name, value, faces, Area(note.Required), std::to_string(note.Smallest),
+                           std::to_string(note.Diameter), SavedLengthText(note.Width), SavedLengthText(note.Depth),
+                           Area(note.Provided), std::to_string(LargestBarMillimetres()), Area(note.Limit)});
+      }
       return FormatText(ReinforcementText::ColumnFaceTooSmall,
-                        {name, value, note.Face == 3 ? GetText(ReinforcementText::FaceSides3And4) : face,
-                         Area(note.Required), std::to_string(note.Smallest), std::to_string(note.Diameter),
-                         SavedLengthText(note.Width), SavedLengthText(note.Depth), Area(note.Provided)});
+                        {name, value, faces, Area(note.Required), std::to_string(note.Smallest),
+                         std::to_string(note.Diameter), SavedLengthText(note.Width), SavedLengthText(note.Depth),
+                         Area(note.Provided)});
+    }
   }
   return {};
 }
@@ -364,6 +381,53 @@ void ArrangeMember(Model& model, TDetailingMember& member, ArrangementWork& work
   ArrangeMemberOnce(model, member, work, results, stockLength);
 }
 
+// The reason Arrange's summary counts a note under (a count text), and whether its line names a
+// place of the member (else it names the member and why).
+struct NoteReason {
+  int count = 0;
+  bool place = false;
+};
+
+NoteReason ReasonOf(ArrangementProblem problem) {
+  switch (problem) {
+    case ArrangementProblem::NoResultFile:
+    case ArrangementProblem::NoRecord:
+    case ArrangementProblem::UndefinedSetting: return {ReinforcementText::CountNoResults, false};
+    case ArrangementProblem::DiameterNotBarSize:
+    case ArrangementProblem::NoSpanLength: return {DrawingText::CountNotArranged, true};
+    case ArrangementProblem::TooManyMarks: return {ReinforcementText::CountTooManyMarks, false};
+    case ArrangementProblem::LayerTooTight: return {DrawingText::CountBarsTooClose, false};
+    case ArrangementProblem::PlaceTooTight: return {DrawingText::CountBarsTooClose, true};
+    case ArrangementProblem::NoBarsFit:
+    case ArrangementProblem::TopCornerNotMet:
+    case ArrangementProblem::BottomCornerNotMet: return {ReinforcementText::CountShortSteel, false};
+    case ArrangementProblem::ShortThird:
+    case ArrangementProblem::ShortSupport:
+    case ArrangementProblem::ShortSegment:
+    case ArrangementProblem::ColumnFaceTooSmall:
+    case ArrangementProblem::NeedsCompressionSteel: return {ReinforcementText::CountShortSteel, true};
+    case ArrangementProblem::AnchorageShort: return {ReinforcementText::CountAnchorage, true};
+    case ArrangementProblem::SpanMemberMissing:
+    case ArrangementProblem::SpanNotWhole: return {ReinforcementText::CountAssignment, true};
+    case ArrangementProblem::LapNotHeld:
+    case ArrangementProblem::LapTooLong:
+    case ArrangementProblem::PassNotHeld: return {ReinforcementText::CountLapsNotLaid, true};
+  }
+  return {DrawingText::CountNotArranged, false};
+}
+
+// The places where a member's bars stand too close, each named beside the count of them, as
+// Export names them.
+std::vector<ArrangementNote> TightPlaceNotes(const Model& model, const TDetailingMember& member) {
+  std::vector<ArrangementNote> notes;
+  for (const TightPlace& place : TightPlacesOf(model, member)) notes.push_back(TightPlaceNote(place));
+  return notes;
+}
+
+// The most members a paragraph of what Arrange took from the model or changed names, one line a
+// member past the few it names whole: the members left out come first and have the room.
+constexpr std::size_t MostMembersInParagraph = 40;
+
 }  // namespace
 
 std::string ArrangementNoteLine(const std::string& name, const ArrangementNote& note, const std::string& resultPath,
@@ -386,10 +450,10 @@ int ArrangeReinforcement(Model& model, Reporter& reporter, const std::function<v
   // or stirrups than those that stand now lay no bars.
   const std::optional<std::vector<TDecidedMaterials>> computed = ResultSetDesigns(model.ModelBaseName);
 
-  std::string lines;
-  std::string sectionLines;
-  std::string coverLines;
-  std::string supportLines;
+  // The members named and why, counted by reason: those left out, and those arranged of which
+  // something is noted; then what was taken from the model or changed, each a paragraph.
+  MemberMessage named, leftOut, noted;
+  MemberMessage sections, supports, covers;
   int arranged = 0;
   const int n = model.DetailingMembers.Count();
   for (int i = 1; i <= n; ++i) {
@@ -404,32 +468,42 @@ int ArrangeReinforcement(Model& model, Reporter& reporter, const std::function<v
     // no one section to lay bars in: the member is left out.
     std::vector<int> notOne;
     for (const SectionChange& change : RefreshSections(model, member, notOne)) {
-      sectionLines += "\n" + FormatText(member.Kind == 1 ? ReinforcementText::SectionTakenFromModel
-                                                          : ReinforcementText::ColumnSectionTakenFromModel,
-                                         {name, std::to_string(change.span), SavedLengthText(change.b),
-                                          SavedLengthText(change.h), SavedLengthText(change.oldB),
-                                          SavedLengthText(change.oldH)});
+      // A change below the saved decimals reads as none and is not said.
+      const std::array<std::string, 4> sizes{SavedLengthText(change.b), SavedLengthText(change.h),
+                                             SavedLengthText(change.oldB), SavedLengthText(change.oldH)};
+      if (sizes[0] == sizes[2] && sizes[1] == sizes[3]) continue;
+      sections.Place(name, FormatText(member.Kind == 1 ? ReinforcementText::SectionTakenFromModel
+                                                       : ReinforcementText::ColumnSectionTakenFromModel,
+                                      {name, std::to_string(change.span), sizes[0], sizes[1], sizes[2], sizes[3]}));
     }
     // The supports as the model stands now: a section changed since the member was made, or a
     // member file of an earlier version, would leave other widths and axes.
     for (const SupportChange& change : RefreshSupports(model, member)) {
-      supportLines += "\n" + FormatText(member.Kind == 1 ? ReinforcementText::SupportTakenFromModel
-                                                          : ReinforcementText::ColumnSupportTakenFromModel,
-                                         {name, std::to_string(change.support),
-                                          SavedLengthText(change.width), SavedLengthText(change.axisOffset),
-                                          SavedLengthText(change.oldWidth), SavedLengthText(change.oldAxis)});
+      const std::array<std::string, 4> sizes{SavedLengthText(change.width), SavedLengthText(change.axisOffset),
+                                             SavedLengthText(change.oldWidth), SavedLengthText(change.oldAxis)};
+      if (sizes[0] == sizes[2] && sizes[1] == sizes[3]) continue;
+      supports.Place(name, FormatText(member.Kind == 1 ? ReinforcementText::SupportTakenFromModel
+                                                       : ReinforcementText::ColumnSupportTakenFromModel,
+                                      {name, std::to_string(change.support), sizes[0], sizes[1], sizes[2], sizes[3]}));
     }
     const std::string otherSettings = ResultsOfOtherSettingsLine(model, member, computed);
     const std::vector<std::string> inside = SupportsSinceAssignment(model, member, before ? &*before : nullptr);
     if (!notOne.empty() || !otherSettings.empty() || !inside.empty()) {
       member.MarkCount = 0;
       member.Arranged = MemberNotArranged;
-      if (!otherSettings.empty()) lines += "\n" + otherSettings;
-      for (const std::string& line : inside) lines += "\n" + line;
+      if (!otherSettings.empty()) {
+        leftOut.Count(ReinforcementText::CountOtherSettings, name);
+        named.Head(name, otherSettings);
+      }
+      for (const std::string& line : inside) {
+        leftOut.Count(ReinforcementText::CountAssignment, name);
+        named.Head(name, line);
+      }
       for (const int span : notOne) {
-        lines += "\n" + FormatText(member.Kind == 1 ? ReinforcementText::SectionNotOneAlongSpan
-                                                   : ReinforcementText::ColumnSectionNotOne,
-                                   {name, std::to_string(span)});
+        leftOut.Count(ReinforcementText::CountAssignment, name);
+        named.Place(name, FormatText(member.Kind == 1 ? ReinforcementText::SectionNotOneAlongSpan
+                                                      : ReinforcementText::ColumnSectionNotOne,
+                                     {name, std::to_string(span)}));
       }
       KeepArrangedFrom(member, before);
       reporter.SetProgress(i * (100 / n));
@@ -439,18 +513,27 @@ int ArrangeReinforcement(Model& model, Reporter& reporter, const std::function<v
     ArrangeMember(model, member, work, results, stockLength);
     if (member.Arranged != 0 && work.topCover > 0 && work.bottomCover > 0) {
       // Where the bars could not stand at the setting's cover and keep the code's least concrete.
-      for (const std::string& raised : RaisedCoverLines(member, work.Covers())) coverLines += "\n" + raised;
+      for (std::string& raised : RaisedCoverLines(member, work.Covers())) covers.Place(name, std::move(raised));
     }
     KeepArrangedFrom(member, before);
     if (member.Arranged == MemberArranged) ++arranged;
     const BarRange range = MemberBarRange(model, member);
-    // Each line once: two notes may come to the same words.
-    std::vector<std::string> said;
+    // Each line once (two notes may come to the same words), counted by its reason; the places
+    // where bars stand too close are named after their count.
+    MemberMessage& counted = member.Arranged == MemberArranged ? noted : leftOut;
+    std::vector<ArrangementNote> notes;
     for (const ArrangementNote& note : work.notes) {
+      notes.push_back(note);
+      if (note.Problem == ArrangementProblem::LayerTooTight) {
+        for (const ArrangementNote& place : TightPlaceNotes(model, member)) notes.push_back(place);
+      }
+    }
+    for (const ArrangementNote& note : notes) {
+      const NoteReason reason = ReasonOf(note.Problem);
+      counted.Count(reason.count, name);
       std::string line = ArrangementNoteLine(name, note, path, member.Kind == 1, range);
-      if (std::find(said.begin(), said.end(), line) != said.end()) continue;
-      lines += "\n" + line;
-      said.push_back(std::move(line));
+      if (reason.place) named.Place(name, std::move(line));
+      else named.Head(name, std::move(line));
     }
     reporter.SetProgress(i * (100 / n));
     if (betweenMembers) betweenMembers();
@@ -458,14 +541,29 @@ int ArrangeReinforcement(Model& model, Reporter& reporter, const std::function<v
 
   reporter.SetStatusText("");
   reporter.SetProgress(0);
+  // The members left out, and those of which something is noted, lead: their counts by reason,
+  // then each by name with its places (MemberMessage.h); what was taken from the model or changed
+  // follows.
   std::string message;
-  const auto paragraph = [&message](int heading, const std::string& body) {
-    if (!body.empty()) message += (message.empty() ? "" : "\n\n") + GetText(heading) + body;
+  if (!named.Empty()) {
+    message = GetText(TextId::ArrangementIncomplete);
+    if (const std::string counts = leftOut.Counts(); !counts.empty()) {
+      message += "\n" + FormatText(ReinforcementText::ArrangedAndLeftOut,
+                                   {std::to_string(arranged), std::to_string(n), std::to_string(n - arranged), counts});
+    }
+    if (const std::string counts = noted.Counts(); !counts.empty()) {
+      message += "\n" + FormatText(ReinforcementText::NotedOfArranged, {counts});
+    }
+    for (const std::string& line : named.Lines()) message += "\n" + line;
+  }
+  const auto paragraph = [&message](int heading, const MemberMessage& body) {
+    if (body.Empty()) return;
+    message += (message.empty() ? "" : "\n\n") + GetText(heading);
+    for (const std::string& line : body.Lines(MostMembersInParagraph)) message += "\n" + line;
   };
-  paragraph(ReinforcementText::SectionsTakenHeading, sectionLines);
-  paragraph(ReinforcementText::SupportsTakenHeading, supportLines);
-  paragraph(ReinforcementText::CoversRaisedHeading, coverLines);
-  if (!lines.empty()) message += (message.empty() ? "" : "\n\n") + GetText(TextId::ArrangementIncomplete) + lines;
+  paragraph(ReinforcementText::SectionsTakenHeading, sections);
+  paragraph(ReinforcementText::SupportsTakenHeading, supports);
+  paragraph(ReinforcementText::CoversRaisedHeading, covers);
   if (!message.empty()) reporter.ShowMessageBox(message);
   return arranged;
 }

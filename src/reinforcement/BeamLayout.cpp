@@ -460,32 +460,36 @@ void LaySideBars(TDetailingMember& member, const ArrangementWork& work) {
 // The most bars a row of a beam is tried with (the heavy face's corner pair and middle bars).
 constexpr int MostRowBars = 22;
 
-double MostBeamFaceArea(double width, bool top, const BarCover& cover, int first, int last) {
+BeamFaceRows MostBeamFaceRows(double width, bool top, const BarCover& cover, int index) {
   FaceSection face;
   face.width = width;
   face.cover = cover;
   face.top = top;
+  // The outer row as full as it stands clear, then the second row under it (no more bars than
+  // the outer row holds); more bars of a row stand only closer.
+  const auto choice = [index](int outer, int second) {
+    TBarChoice c;
+    c.Pattern = outer == 2 && second == 0 ? 1 : ManyBarsPattern;
+    c.DiameterIndex1 = index;
+    c.BarCount1 = 2;
+    c.DiameterIndex2 = outer > 2 ? index : 0;
+    c.BarCount2 = outer - 2;
+    c.DiameterIndex3 = second > 0 ? index : 0;
+    c.BarCount3 = second;
+    return c;
+  };
+  BeamFaceRows rows;
+  for (int n = 2; n <= MostRowBars && ChoiceFits(choice(n, 0), face); ++n) rows.outer = n;
+  if (rows.outer == 0) return rows;
+  for (int n = 2; n <= rows.outer && ChoiceFits(choice(rows.outer, n), face); ++n) rows.second = n;
+  return rows;
+}
+
+double MostBeamFaceArea(double width, bool top, const BarCover& cover, int first, int last) {
   double most = 0.0;
   for (int i = std::max(first, 1); i <= last && i <= BarDiameterCount; ++i) {
-    // The outer row as full as it stands clear, then the second row under it (no more bars than
-    // the outer row holds); more bars of a row stand only closer.
-    const auto choice = [i](int outer, int second) {
-      TBarChoice c;
-      c.Pattern = outer == 2 && second == 0 ? 1 : ManyBarsPattern;
-      c.DiameterIndex1 = i;
-      c.BarCount1 = 2;
-      c.DiameterIndex2 = outer > 2 ? i : 0;
-      c.BarCount2 = outer - 2;
-      c.DiameterIndex3 = second > 0 ? i : 0;
-      c.BarCount3 = second;
-      return c;
-    };
-    int outer = 0;
-    for (int n = 2; n <= MostRowBars && ChoiceFits(choice(n, 0), face); ++n) outer = n;
-    if (outer == 0) continue;
-    int second = 0;
-    for (int n = 2; n <= outer && ChoiceFits(choice(outer, n), face); ++n) second = n;
-    most = std::max(most, (outer + second) * BarArea(i));
+    const BeamFaceRows rows = MostBeamFaceRows(width, top, cover, i);
+    most = std::max(most, (rows.outer + rows.second) * BarArea(i));
   }
   return most;
 }

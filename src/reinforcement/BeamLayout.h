@@ -32,5 +32,12 @@ void LayBeamBars(TDetailingMember& member, ArrangementWork& work);
 // face's `cover` and keeping the code's clear spacing (the top's when `top`): what a place no
 // layout of the range serves is told. 0 where not even a corner pair fits.
 double MostBeamFaceArea(double width, bool top, const BarCover& cover, int first, int last);
+// The bars of table index `index` that the outer row and the second row under it hold at most,
+// as MostBeamFaceArea counts them; {0, 0} where not even a corner pair fits.
+struct BeamFaceRows {
+  int outer = 0;
+  int second = 0;
+};
+BeamFaceRows MostBeamFaceRows(double width, bool top, const BarCover& cover, int index);
 
 }  // namespace quorvat

@@ -10,6 +10,7 @@
 #include "reinforcement/ArrangementRun.h"
 #include "reinforcement/DrawingTexts.h"
 #include "reinforcement/MemberMaterials.h"
+#include "reinforcement/MemberMessage.h"
 #include "reinforcement/MemberSteelCheck.h"
 #include "reinforcement/ReinforcementTexts.h"
 #include "reinforcement/StockLengthSetting.h"
@@ -70,15 +71,6 @@ bool HoldsRuns(const TDetailingMember& member) {
   return false;
 }
 
-int LeftOutText(LeftOut why) {
-  switch (why) {
-    case LeftOut::SteelShort: return DrawingText::LeftOutSteelShort;
-    case LeftOut::ArrangedBefore: return DrawingText::LeftOutArrangedBefore;
-    case LeftOut::ChangedSince: return DrawingText::LeftOutChangedSince;
-    default: return DrawingText::LeftOutNotArranged;
-  }
-}
-
 }  // namespace
 
 std::vector<std::string> LeftOutLines(const Model& model) {
@@ -89,28 +81,6 @@ bool DrawnNow(const Model& model, int n, const std::vector<SinceArrange>& compar
   if (WhyLeftOut(model.DetailingMembers[n]) != LeftOut::No) return false;
   return n > static_cast<int>(compared.size()) || !compared[static_cast<std::size_t>(n - 1)].LeavesOut();
 }
-
-namespace {
-
-// The places a member left out is named with (those short, and what to change), each once and at
-// most MostPlacesNamed of them, then how many more.
-constexpr std::size_t MostPlacesNamed = 5;
-
-// Why a member is left out, as the summary counts it.
-enum Reason { ShortSteel, Unarranged, ArrangedEarlier, ChangedAfter, OverCapacity, ReasonCount };
-
-void AddPlaces(std::vector<std::string>& lines, const std::vector<std::string>& places) {
-  std::vector<std::string> once;
-  for (const std::string& place : places) {
-    if (std::find(once.begin(), once.end(), place) == once.end()) once.push_back(place);
-  }
-  for (std::size_t k = 0; k < once.size() && k < MostPlacesNamed; ++k) lines.push_back(once[k]);
-  if (once.size() > MostPlacesNamed) {
-    lines.push_back(FormatText(DrawingText::MorePlaces, {std::to_string(once.size() - MostPlacesNamed)}));
-  }
-}
-
-}  // namespace
 
 std::vector<std::string> SinceArrangeLines(const Model& model, int n, const SinceArrange& since) {
   const TDetailingMember& member = model.DetailingMembers[n];
@@ -129,8 +99,27 @@ std::vector<std::string> SinceArrangeLines(const Model& model, int n, const Sinc
   return lines;
 }
 
-std::vector<std::string> LeftOutLines(const Model& model, const std::vector<SinceArrange>& compared) {
-  std::vector<std::string> lines;
+namespace {
+
+// The members Export leaves out, each counted by its reason and named with its lines: the form of
+// MemberMessage.h. `drawn` is how many it draws.
+struct LeftOutSummary {
+  MemberMessage named;
+  int drawn = 0;
+};
+
+// Whether notes of a member's steel leave it out only for bars that stand too close (edited by
+// hand closer than Arrange laid them).
+bool OnlyTooClose(const std::vector<ArrangementNote>& notes) {
+  return !NotesLeaveSteelShort(notes) && std::any_of(notes.begin(), notes.end(), [](const ArrangementNote& note) {
+    return note.Problem == ArrangementProblem::LayerTooTight || note.Problem == ArrangementProblem::PlaceTooTight;
+  });
+}
+
+LeftOutSummary SummariseLeftOut(const Model& model, const std::vector<SinceArrange>& compared,
+                                const std::vector<std::string>& overCapacity) {
+  LeftOutSummary summary;
+  MemberMessage& named = summary.named;
   // The design results of the members left out for their steel, read once.
   std::optional<DesignResultIndex> results;
   for (int n = 1; n <= model.DetailingMembers.Count(); ++n) {
@@ -138,14 +127,24 @@ std::vector<std::string> LeftOutLines(const Model& model, const std::vector<Sinc
     const LeftOut why = WhyLeftOut(member);
     const std::string name = Tcvn3ToUtf8(member.Name.str());
     const bool beam = member.Kind == 1;
-    std::vector<std::string> places;
+    const SinceArrange* since = n <= static_cast<int>(compared.size()) ? &compared[static_cast<std::size_t>(n - 1)] : nullptr;
+    // What leaves it out now of what changed since Arrange, as its first lines.
+    const std::vector<std::string> present = since ? SinceArrangeLines(model, n, *since) : std::vector<std::string>{};
+    const auto sinceLines = [&](int reason) {
+      named.Count(reason, name);
+      // A member whose results changed names the places now short after its first line.
+      const bool places = since->changed.empty() && since->apart.empty() && since->misfit.empty() &&
+                          since->otherSettings.empty() && !since->shortNow.empty();
+      for (std::size_t k = 0; k < present.size(); ++k) {
+        if (places && k > 0) named.Place(name, present[k]);
+        else named.Head(name, present[k]);
+      }
+    };
     if (why == LeftOut::No) {
       // Drawn as decided unless the model changed since: what changed, or the places its bars no
       // longer cover.
-      if (n > static_cast<int>(compared.size())) continue;
-      for (std::string& line : SinceArrangeLines(model, n, compared[static_cast<std::size_t>(n - 1)])) {
-        lines.push_back(std::move(line));
-      }
+      if (since && since->LeavesOut()) sinceLines(DrawingText::CountChangedSince);
+      else ++summary.drawn;
       continue;
     }
     if (why == LeftOut::ChangedSince) {
@@ -157,22 +156,37 @@ std::vector<std::string> LeftOutLines(const Model& model, const std::vector<Sinc
           what += (what.empty() ? "" : "; ") + change;
       }
       if (what.empty()) what = GetText(DrawingText::ChangedBars);
-      lines.push_back(FormatText(DrawingText::LeftOutChangedSince, {name, what}));
+      named.Count(DrawingText::CountChangedSince, name);
+      named.Head(name, FormatText(DrawingText::LeftOutChangedSince, {name, what}));
       continue;
     }
-    lines.push_back(FormatText(LeftOutText(why), {name}));
-    // Left out by Arrange for what holds it: the support, joint and span, as Arrange named them.
-    if (why == LeftOut::NotArranged && n <= static_cast<int>(compared.size())) {
-      for (const std::string& line : compared[static_cast<std::size_t>(n - 1)].apart) lines.push_back(line);
+    if (why == LeftOut::ArrangedBefore) {
+      named.Count(DrawingText::CountArrangedBefore, name);
+      named.Head(name, FormatText(DrawingText::LeftOutArrangedBefore, {name}));
+      continue;
     }
-    if (why == LeftOut::NotArranged && member.Arranged == MemberNotArranged && HoldsRuns(member)) {
-      // Laid, but its bars need more marks than a member holds: how many spans (storeys) would do.
-      if (const int fitting = SpansWithinMarks(member); fitting < member.SpanCount) {
-        lines.push_back(ArrangementNoteLine(name, {ArrangementProblem::TooManyMarks, fitting}, {}, beam,
-                                            MemberBarRange(model, member)));
+    if (why == LeftOut::NotArranged) {
+      named.Count(DrawingText::CountNotArranged, name);
+      named.Head(name, FormatText(DrawingText::LeftOutNotArranged, {name}));
+      // Left out by Arrange for what holds it: the support, joint and span, as Arrange named them,
+      // and what the model now holds against it.
+      for (const std::string& line : present) named.Head(name, line);
+      if (member.Arranged == MemberNotArranged && HoldsRuns(member)) {
+        // Laid, but its bars need more marks than a member holds: how many spans (storeys) would do.
+        if (const int fitting = SpansWithinMarks(member); fitting < member.SpanCount) {
+          named.Place(name, ArrangementNoteLine(name, {ArrangementProblem::TooManyMarks, fitting}, {}, beam,
+                                                MemberBarRange(model, member)));
+        }
       }
+      continue;
     }
-    if (why != LeftOut::SteelShort) continue;
+    // Left out for its steel. Where the model changed since Arrange, what changed is what to
+    // mend first: the places would be those of a design that no longer stands.
+    if (!present.empty() && since && (!since->changed.empty() || !since->otherSettings.empty() ||
+                                      !since->misfit.empty() || !since->apart.empty())) {
+      sinceLines(DrawingText::CountChangedSince);
+      continue;
+    }
     // Where, how much and what to change, checked again as Arrange checks (every third and
     // support): the message of the arrangement that said it may be long closed.
     if (!results) {
@@ -182,49 +196,60 @@ std::vector<std::string> LeftOutLines(const Model& model, const std::vector<Sinc
       }
       results.emplace(DesignResultsOf(model, shortOnes));
     }
+    const std::vector<ArrangementNote> notes = CheckMemberSteel(model, member, *results).notes;
+    const bool tooClose = OnlyTooClose(notes);
+    named.Count(tooClose ? DrawingText::CountBarsTooClose : DrawingText::CountSteelShort, name);
+    named.Head(name, FormatText(tooClose ? DrawingText::LeftOutBarsTooClose : DrawingText::LeftOutSteelShort, {name}));
     const BarRange range = MemberBarRange(model, member);
-    for (const ArrangementNote& note : CheckMemberSteel(model, member, *results).notes) {
-      places.push_back(ArrangementNoteLine(name, note, {}, beam, range));
+    for (const ArrangementNote& note : notes) {
+      // The count of places too close leads its places; each place says it.
+      if (note.Problem == ArrangementProblem::LayerTooTight) continue;
+      named.Place(name, ArrangementNoteLine(name, note, {}, beam, range));
     }
-    AddPlaces(lines, places);
+  }
+  // The members the generator cannot hold are among those the judgement draws until the job
+  // leaves them out: each its own line.
+  const int over = std::clamp(static_cast<int>(overCapacity.size()), 0, summary.drawn);
+  for (int k = 0; k < over; ++k) {
+    named.Count(DrawingText::CountOverCapacity, overCapacity[static_cast<std::size_t>(k)]);
+    named.Head(overCapacity[static_cast<std::size_t>(k)], overCapacity[static_cast<std::size_t>(k)]);
+  }
+  summary.drawn -= over;
+  return summary;
+}
+
+std::string CountsLine(const Model& model, const LeftOutSummary& summary) {
+  const std::string counts = summary.named.Counts();
+  if (counts.empty()) return {};
+  const int all = model.DetailingMembers.Count();
+  return FormatText(DrawingText::DrawnAndLeftOut, {std::to_string(summary.drawn), std::to_string(all),
+                                                   std::to_string(all - summary.drawn), counts});
+}
+
+}  // namespace
+
+std::vector<std::string> LeftOutLines(const Model& model, const std::vector<SinceArrange>& compared) {
+  return SummariseLeftOut(model, compared, {}).named.Lines();
+}
+
+std::vector<std::string> LeftOutMessageLines(const Model& model, const std::vector<SinceArrange>& compared,
+                                             const std::vector<std::string>& overCapacity) {
+  const LeftOutSummary summary = SummariseLeftOut(model, compared, overCapacity);
+  std::vector<std::string> lines;
+  if (std::string counts = CountsLine(model, summary); !counts.empty()) lines.push_back(std::move(counts));
+  for (std::string& line : summary.named.Lines()) lines.push_back(std::move(line));
+  // Over-capacity lines the judgement did not count among those drawn stay named.
+  for (std::size_t k = static_cast<std::size_t>(summary.named.Counted(DrawingText::CountOverCapacity)); k < overCapacity.size(); ++k) {
+    lines.push_back(overCapacity[k]);
   }
   return lines;
 }
 
 std::string DrawnAndLeftOutLine(const Model& model, const std::vector<SinceArrange>& compared, int overCapacity) {
-  int reasons[ReasonCount] = {};
-  int drawn = 0;
-  for (int n = 1; n <= model.DetailingMembers.Count(); ++n) {
-    const LeftOut why = WhyLeftOut(model.DetailingMembers[n]);
-    switch (why) {
-      case LeftOut::No: {
-        const SinceArrange* since = n <= static_cast<int>(compared.size()) ? &compared[static_cast<std::size_t>(n - 1)] : nullptr;
-        if (since && since->LeavesOut()) ++reasons[ChangedAfter];
-        else ++drawn;
-        break;
-      }
-      case LeftOut::SteelShort: ++reasons[ShortSteel]; break;
-      case LeftOut::ArrangedBefore: ++reasons[ArrangedEarlier]; break;
-      case LeftOut::ChangedSince: ++reasons[ChangedAfter]; break;
-      case LeftOut::NotArranged: ++reasons[Unarranged]; break;
-    }
-  }
-  // The members the generator cannot hold are among those the judgement draws until the job leaves them out.
-  reasons[OverCapacity] = std::clamp(overCapacity, 0, drawn);
-  drawn -= reasons[OverCapacity];
-  int leftOut = 0;
-  for (const int count : reasons) leftOut += count;
-  if (leftOut == 0) return {};
-  static constexpr int ReasonTexts[ReasonCount] = {DrawingText::CountSteelShort, DrawingText::CountNotArranged,
-                                                   DrawingText::CountArrangedBefore, DrawingText::CountChangedSince,
-                                                   DrawingText::CountOverCapacity};
-  std::string counts;
-  for (int r = 0; r < ReasonCount; ++r) {
-    if (reasons[r] == 0) continue;
-    counts += (counts.empty() ? "" : "; ") + FormatText(ReasonTexts[r], {std::to_string(reasons[r])});
-  }
-  return FormatText(DrawingText::DrawnAndLeftOut, {std::to_string(drawn), std::to_string(model.DetailingMembers.Count()),
-                                                   std::to_string(leftOut), counts});
+  // Only the counts are wanted: the members over capacity stand for themselves.
+  std::vector<std::string> over(static_cast<std::size_t>(std::max(overCapacity, 0)));
+  for (std::size_t k = 0; k < over.size(); ++k) over[k] = "\n" + std::to_string(k);
+  return CountsLine(model, SummariseLeftOut(model, compared, over));
 }
 
 }  // namespace quorvat

@@ -39,24 +39,30 @@ enum class LeftOut {
 // never arranged again to tell.
 LeftOut WhyLeftOut(const TDetailingMember& member);
 
-// The members the drawings leave out, each as one line of a message in the current language: its
-// name and why; after a member whose steel falls short, the places short (every third and support
-// of a beam, each face of a column's segments, against the design results as they stand when they
-// can be read, else the areas it keeps) with the figures, the most that fits there and what to
-// change, and the bottom bars that cannot be anchored where its soffit steps (MemberSteelCheck.h),
-// each once and at most five, then how many more; after one whose bars need more than 50 marks,
-// the spans (storeys) a member may have; for one arranged by an earlier version, that it is to be
-// arranged again. Empty when every member is drawn.
+// The members the drawings leave out in the summarised form of MemberMessage.h, each named with
+// why in the current language: a member whose steel falls short with the places short (every
+// third and support of a beam, each face of a column's segments as Arrange names them, a pair of
+// faces alike once, against the design results as they stand when they can be read, else the
+// areas it keeps) with the figures, the most that fits there and what to change, and the bottom
+// bars that cannot be anchored where its soffit steps (MemberSteelCheck.h); one left out for bars
+// edited closer than the code's clear spacing with those places; after one whose bars need more
+// than 50 marks, the spans (storeys) a member may have; for one arranged by an earlier version,
+// that it is to be arranged again. Empty when every member is drawn.
 // A member drawn as decided is left out too where the model changed since Arrange
 // (CompareWithModel, ArrangedInputs.h): named with what changed, or with the places its bars no
-// longer cover.
+// longer cover; a member left out already is named with what changed first.
 std::vector<std::string> LeftOutLines(const Model& model);
 std::vector<std::string> LeftOutLines(const Model& model, const std::vector<SinceArrange>& compared);
 
-// What the message of the drawings leads with: how many of the members are drawn and how many are
-// left out, by reason and count (steel short, not arranged, arranged by an earlier version,
-// changed since Arrange, and `overCapacity` members that the judgement draws but whose lines the
-// generator cannot hold). Empty when none is left out.
+// What the message of the drawings says of the members left out: how many of the members are
+// drawn and how many are left out, by reason and count (steel short, bars too close, not arranged,
+// arranged by an earlier version, changed since Arrange, and the members whose lines the generator
+// cannot hold: `overCapacity`, each a line naming one), then the members (LeftOutLines with those
+// over capacity). Empty when none is left out.
+std::vector<std::string> LeftOutMessageLines(const Model& model, const std::vector<SinceArrange>& compared,
+                                             const std::vector<std::string>& overCapacity = {});
+// The first line of LeftOutMessageLines alone, for `overCapacity` members over capacity; empty
+// when none is left out.
 std::string DrawnAndLeftOutLine(const Model& model, const std::vector<SinceArrange>& compared, int overCapacity = 0);
 // Why member n (from 1), drawn as decided, is left out now that the model stands as `since` found
 // it, in lines of a message in the current language (the lines LeftOutLines gives it); empty when

@@ -15,6 +15,7 @@
 #include "reinforcement/DrawableMembers.h"
 #include "reinforcement/DrawingJob.h"
 #include "reinforcement/DrawingTexts.h"
+#include "reinforcement/MemberMessage.h"
 #include "reinforcement/ReinforcementTexts.h"
 #include "reinforcement/StockLengthSetting.h"
 
@@ -56,16 +57,22 @@ bool WrittenSince(const std::filesystem::path& path, std::filesystem::file_time_
   return !ec && written >= since - std::chrono::seconds(1);
 }
 
+// The first lines of a list of remarks, one a line, then how many more: a message of many members
+// stays short enough to read.
+std::vector<std::string> FirstLines(std::vector<std::string> lines) {
+  constexpr std::size_t MostRemarks = 40;
+  if (lines.size() <= MostRemarks) return lines;
+  const std::size_t more = lines.size() - (MostRemarks - 1);
+  lines.resize(MostRemarks - 1);
+  lines.push_back(MoreLinesLine(more));
+  return lines;
+}
+
 // That no member can be drawn, then each member and why (and those the generator cannot hold).
 std::string NothingDrawableMessage(const Model& model, const std::vector<SinceArrange>& compared,
                                    const std::vector<std::string>& overCapacity = {}) {
   std::string text = GetText(DrawingText::NothingDrawable);
-  if (const std::string counts = DrawnAndLeftOutLine(model, compared, static_cast<int>(overCapacity.size()));
-      !counts.empty()) {
-    text += "\n" + counts;
-  }
-  for (const std::string& line : LeftOutLines(model, compared)) text += "\n" + line;
-  for (const std::string& line : overCapacity) text += "\n" + line;
+  for (const std::string& line : LeftOutMessageLines(model, compared, overCapacity)) text += "\n" + line;
   return text;
 }
 
@@ -103,12 +110,16 @@ std::optional<bool> WriteJobUnlessEmpty(const Model& model, Reporter& reporter) 
   bool empty = false;
   if (WriteJobBesideModel(model, reporter, nullptr, &overCapacity, &empty, &compared)) return true;
   if (!empty) return std::nullopt;
-  std::string text = FormatText(DrawingText::JobKeptNothingDrawable, {model.ModelBaseName + DrawingJobExtension});
+  // The earlier job is said to be kept only where there is one.
+  const std::string job = model.ModelBaseName + DrawingJobExtension;
+  std::error_code ec;
+  std::string text = FormatText(std::filesystem::is_regular_file(job, ec) ? DrawingText::JobKeptNothingDrawable
+                                                                         : DrawingText::JobNotWrittenNothingDrawable,
+                                {job});
   if (model.DetailingMembers.Empty()) {
     text += "\n" + GetText(ReinforcementText::NoDetailingMember);
   } else {
-    for (const std::string& line : LeftOutLines(model, compared)) text += "\n" + line;
-    for (const std::string& line : overCapacity) text += "\n" + line;
+    for (const std::string& line : LeftOutMessageLines(model, compared, overCapacity)) text += "\n" + line;
   }
   reporter.ShowMessageBox(text);
   return false;
@@ -193,14 +204,10 @@ DrawingExportEnd ExportDrawings(const Model& model, Reporter& reporter, const Pr
     // The members the drawings leave out are named with the drawings, each with why.
     std::string message = DrawingsWrittenMessage(written);
     // What is drawn and what is left out, by reason and count, ahead of the members.
-    if (const std::string counts = DrawnAndLeftOutLine(model, compared, static_cast<int>(overCapacity.size()));
-        !counts.empty()) {
-      message += "\n" + counts;
-    }
-    for (const std::string& line : LeftOutLines(model, compared)) message += "\n" + line;
-    for (const std::string& line : SinceArrangeRemarks(model, compared)) message += "\n" + line;
-    for (const std::string& line : overCapacity) message += "\n" + line;
-    for (const std::string& note : notes) message += "\n" + note;
+    for (const std::string& line : LeftOutMessageLines(model, compared, overCapacity)) message += "\n" + line;
+    // What is noted of the members drawn, as many lines as the members left out may take.
+    for (const std::string& line : FirstLines(SinceArrangeRemarks(model, compared))) message += "\n" + line;
+    for (const std::string& note : FirstLines(notes)) message += "\n" + note;
     reporter.ShowMessageBox(message);
     return DrawingExportEnd::Drawn;
   }

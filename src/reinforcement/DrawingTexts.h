@@ -6,6 +6,7 @@ namespace quorvat::DrawingText {
 inline constexpr int JobNotSaved = 2700;         // followed directly by the path
 inline constexpr int ResultsSaved = 18200;       // the files written
 inline constexpr int JobKeptNothingDrawable = 18410;  // the job's path; the members' lines follow
+inline constexpr int JobNotWrittenNothingDrawable = 18500;  // the same where no earlier job stands
 inline constexpr int GeneratorFailed = 1219;     // the drawing generator did not do its work
 inline constexpr int OptionsStatus = 1283;       // the drawing options command's status text
 inline constexpr int OptionsCaption = 10400;
@@ -36,6 +37,16 @@ inline constexpr int CountArrangedBefore = 18457;
 inline constexpr int CountChangedSince = 18458;
 inline constexpr int CountOverCapacity = 18459;
 inline constexpr int MorePlaces = 18460;
+inline constexpr int OneMorePlace = 18485;
+// After the members a long message names one line each, how many more it leaves unnamed.
+inline constexpr int MoreMembers = 18486;
+inline constexpr int OneMoreMember = 18487;
+// After the first lines of a long list of remarks, how many more.
+inline constexpr int MoreLines = 18501;
+// A member left out for bars (edited by hand) that stand closer than the code's clear spacing, and
+// its count.
+inline constexpr int LeftOutBarsTooClose = 18499;
+inline constexpr int CountBarsTooClose = 18494;
 // What changed since Arrange, for LeftOutChangedSince.
 inline constexpr int ChangedSection = 18350;       // span, b, h now, b, h then
 inline constexpr int ChangedLength = 18351;        // span, length now, then

@@ -2,6 +2,7 @@
 #include "reinforcement/MemberMaterials.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <string_view>
 
@@ -71,12 +72,24 @@ MemberDesignValues DesignValuesOf(const Model& model, const TDetailingMember& me
 }
 
 std::optional<double> TensionLimitRatio(const Model& model, const TDetailingMember& member) {
-  if (solver::DesignsByBs8110(model.ConcreteCode)) return std::nullopt;
+  const bool bs8110 = solver::DesignsByBs8110(model.ConcreteCode);
   std::optional<double> least;
   const auto& concrete = ConcreteLibraryForCode(model.ConcreteCode, model.ConcreteLibrary, model.ConcreteLibrary356);
   for (const TTKeBT* design : MemberDesigns(model, member)) {
     const KVatLieuBT* grade = FindConcreteGrade(concrete, design->Grade);
     const KVatLieuThep* main = FindSteelGroup(model.SteelLibrary, design->MainBarGroup.view());
+    if (bs8110) {
+      // BS 8110 3.4.4.4: without compression steel K = M / (b d² fcu) reaches K' = 0.156, with
+      // the lever arm z = d (0.5 + sqrt(0.25 - K'/0.9)) and As = M / (0.95 fy z).
+      if (grade == nullptr || main == nullptr || !(grade->CompressiveStrengthBS > 0.0) || !(main->YieldLimit > 0.0)) {
+        continue;
+      }
+      constexpr double KPrime = 0.156;
+      const double leverArm = 0.5 + std::sqrt(0.25 - KPrime / 0.9);
+      const double ratio = KPrime * grade->CompressiveStrengthBS / (0.95 * main->YieldLimit * leverArm);
+      if (!least || ratio < *least) least = ratio;
+      continue;
+    }
     if (grade == nullptr || main == nullptr || !(grade->CompressiveStrength > 0.0) || !(main->CompressiveStrength > 0.0)) {
       continue;
     }

@@ -40,8 +40,8 @@ MemberDesignValues DesignValuesOf(const Model& model, const TDetailingMember& me
 
 // The most tension steel a rectangular section of the member carries without compression steel,
 // per unit of b h0 (cm2 per cm2): xi_R Rb / Rs of its design settings' materials as the design
-// takes them, the least of its settings. Nothing where no setting's materials are known, or where
-// the member is designed by BS 8110.
+// takes them, the least of its settings (by BS 8110: K' fcu / (0.95 fy z/d) at K' = 0.156).
+// Nothing where no setting's materials are known.
 std::optional<double> TensionLimitRatio(const Model& model, const TDetailingMember& member);
 
 }  // namespace quorvat

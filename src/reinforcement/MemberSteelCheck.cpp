@@ -168,6 +168,15 @@ bool TighterAtAPlace(const std::vector<TightPlace>& now, const std::vector<Tight
 
 }  // namespace
 
+ArrangementNote TightPlaceNote(const TightPlace& place) {
+  ArrangementNote note{ArrangementProblem::PlaceTooTight, place.span};
+  note.Third = place.third;
+  note.Face = place.face;
+  note.Provided = place.clear * 10.0;  // mm
+  note.Required = place.needed * 10.0;
+  return note;
+}
+
 std::vector<TightPlace> TightPlacesOf(const Model& model, const TDetailingMember& member) {
   const int lengthUnit = ModelLengthUnit(model);
   MemberCovers designCm;
@@ -233,14 +242,7 @@ MemberSteelCheck CheckMemberSteel(const Model& model, const TDetailingMember& me
   std::vector<TightPlace> tight;
   const int tightCount = TightAt(member, coversCm, lengthUnit, tight);
   if (tightCount > 0) check.notes.push_back({ArrangementProblem::LayerTooTight, tightCount});
-  for (const TightPlace& place : tight) {
-    ArrangementNote note{ArrangementProblem::PlaceTooTight, place.span};
-    note.Third = place.third;
-    note.Face = place.face;
-    note.Provided = place.clear * 10.0;  // mm
-    note.Required = place.needed * 10.0;
-    check.notes.push_back(note);
-  }
+  for (const TightPlace& place : tight) check.notes.push_back(TightPlaceNote(place));
   if (member.Decisions) {
     const double unitsPerMetre = model.LengthFactor > 0 ? static_cast<double>(model.LengthFactor) : 1.0;
     for (const ArrangementNote& note : CheckStepAnchorages(member.Decisions->ShortAnchorages, unitsPerMetre)) {

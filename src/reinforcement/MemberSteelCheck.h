@@ -64,6 +64,9 @@ struct EditedMember {
 // (CheckMemberSteel's PlaceTooTight notes): a beam's thirds and faces (its rows as the marks lay
 // them), a column's faces; at the covers its decisions place the bars by, else at its design's.
 std::vector<TightPlace> TightPlacesOf(const Model& model, const TDetailingMember& member);
+// A place too tight as the note that names it (PlaceTooTight: the clear distance and what the
+// code asks in mm).
+ArrangementNote TightPlaceNote(const TightPlace& place);
 
 // The places a member's bars stood too close before an edit: as its decisions count them (a
 // beam's, laps' pairs with them; a column's none) and, where known, each place (TightPlacesOf of

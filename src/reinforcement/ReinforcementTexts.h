@@ -17,6 +17,7 @@ inline constexpr int FaceTop = 18189;
 inline constexpr int FaceSide1 = 18190;
 inline constexpr int FaceSide2 = 18191;
 inline constexpr int LayerTooTight = 18192;  // member, count of places
+inline constexpr int LayerTooTightOnce = 18498;  // member
 // A beam whose lap cannot stand where its row holds the pair: member, face, diameter, metres into
 // the span, span, mm clear, mm needed.
 inline constexpr int LapNotHeld = 18482;
@@ -45,6 +46,10 @@ inline constexpr int SectionsTakenHeading = 18299;
 // range serve (member, segment, faces, area asked, smallest and largest diameter, b, h, most).
 inline constexpr int ColumnFaceTooSmall = 18312;
 inline constexpr int FaceSides3And4 = 18313;
+inline constexpr int FaceSides1And2 = 18502;
+// A face that no bar of any size serves either: the same and the largest bar of all (mm) with the
+// most it holds there.
+inline constexpr int ColumnFaceBeyondEveryBar = 18503;
 inline constexpr int ColumnSectionTakenFromModel = 18314;  // member, segment, b, h, old b, old h
 inline constexpr int ColumnSectionNotOne = 18315;          // member, segment
 inline constexpr int ColumnSupportTakenFromModel = 18316;  // member, support, depth, axis, old depth, old axis
@@ -85,6 +90,18 @@ inline constexpr int RemedyMarksColumn = 18347;      // storeys
 inline constexpr int RemedySectionLimit = 18451;
 inline constexpr int RemedyMostOfRange = 18452;
 inline constexpr int RemedyWithinRange = 18453;
+// Arrange's summary ahead of the members it names: members arranged, all members, members left
+// out and their counts by reason (each count text with its count), and what it notes of members
+// arranged.
+inline constexpr int ArrangedAndLeftOut = 18488;
+inline constexpr int CountNoResults = 18489;
+inline constexpr int CountOtherSettings = 18490;
+inline constexpr int CountAssignment = 18491;
+inline constexpr int CountTooManyMarks = 18492;
+inline constexpr int CountLapsNotLaid = 18493;
+inline constexpr int CountAnchorage = 18495;
+inline constexpr int CountShortSteel = 18496;
+inline constexpr int NotedOfArranged = 18497;
 // Where a design setting's cover was raised to lay the bars with the code's least concrete.
 inline constexpr int CoversRaisedHeading = 18369;
 inline constexpr int CoverRaised = 18370;  // member, face, setting's cover (mm), laid (mm)

@@ -2,12 +2,14 @@
 // progress and the closing message, and what the command changes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "ArrangementFixture.h"
 #include "common/RecordingReporter.h"
 #include "core/Language.h"
 #include "reinforcement/ArrangeCommand.h"
+#include "reinforcement/ArrangementCheck.h"
 #include "reinforcement/ArrangementRun.h"
 #include "reinforcement/DrawableMembers.h"
 #include "reinforcement/BarDiameterTable.h"
@@ -162,7 +164,12 @@ TEST(ArrangeReinforcement, TheMessageNamesEachMemberWithItsReason) {
   EXPECT_EQ(ArrangeReinforcement(f.model, reporter), 1);
   EXPECT_EQ(f.model.DetailingMembers[4].Arranged, MemberSteelShort);
   ASSERT_EQ(reporter.messages.size(), 1u);
+  // What is arranged and what is left out, by reason and count, leads.
+  const std::string counts =
+      FormatText(ReinforcementText::CountNoResults, {"1"}) + "; " + FormatText(DrawingText::CountNotArranged, {"1"}) +
+      "; " + FormatText(ReinforcementText::CountShortSteel, {"1"});
   const std::string expected = GetText(TextId::ArrangementIncomplete) + "\n" +
+                               FormatText(ReinforcementText::ArrangedAndLeftOut, {"1", "4", "3", counts}) + "\n" +
                                FormatText(TextId::ArrangeNoRecord, {"MISSING", "2"}) + "\n" +
                                FormatText(TextId::ArrangeDiameterNotBarSize, {"ODD", "1"}) + "\n" +
                                FormatText(TextId::ArrangeTopCornerNotMet, {"HEAVY"}) + " " +
@@ -285,6 +292,61 @@ TEST(ArrangeReinforcement, AMemberNeedingMoreThanFiftyMarksIsNotArranged) {
   EXPECT_FALSE(BuildBarSchedule(shorter));
 }
 
+// A frame of 160 beams, each short at its top (60 cm2 where a 30 cm web holds 49 cm2 at most), in
+// both languages: Arrange's message and Export's lead with the counts and name each beam once, one
+// line a beam, and stay far under 400 lines; their sizes are recorded with the test.
+TEST(ArrangeReinforcement, TheMessagesOfAFrameOfManyMembersLeftOutStayShortInBothLanguages) {
+  const int language = CurrentLanguage();
+  constexpr int Beams = 160;
+  for (const int shown : {LanguageEnglish, LanguageVietnamese}) {
+    SetCurrentLanguage(shown);
+    ArrangementModel f;
+    std::vector<double> xs;
+    for (int k = 0; k <= Beams; ++k) xs.push_back(6.0 * k);
+    f.Joints(xs);
+    for (int k = 1; k <= Beams; ++k) {
+      f.Member(k, k, k + 1);
+      f.Record(k, 1, EvenStations(6.0, 4, 2.0, 60.0));
+    }
+    f.WriteResults();
+    for (int k = 1; k <= Beams; ++k) f.Detailing("B" + std::to_string(k), 1, {k, k + 1}, {{k}});
+    RecordingReporter reporter;
+    EXPECT_EQ(ArrangeReinforcement(f.model, reporter), 0);
+    ASSERT_EQ(reporter.messages.size(), 1u);
+    const std::string& arranged = reporter.messages[0];
+    const std::vector<std::string> exported = LeftOutMessageLines(f.model, {});
+    const auto lines = [](const std::string& text) { return 1 + std::count(text.begin(), text.end(), '\n'); };
+    std::string exportText;
+    for (const std::string& line : exported) exportText += line + "\n";
+    const std::string tag = shown == LanguageEnglish ? "english" : "vietnamese";
+    RecordProperty(tag + "_arrange_lines", static_cast<int>(lines(arranged)));
+    RecordProperty(tag + "_arrange_chars", static_cast<int>(arranged.size()));
+    RecordProperty(tag + "_export_lines", static_cast<int>(exported.size()));
+    RecordProperty(tag + "_export_chars", static_cast<int>(exportText.size()));
+    // The heading, the counts, one line a beam; nothing more of them.
+    EXPECT_EQ(lines(arranged), 2 + Beams) << arranged.substr(0, 2000);
+    EXPECT_EQ(exported.size(), 1u + Beams);
+    EXPECT_LT(arranged.size(), 60000u);
+    EXPECT_LT(exportText.size(), 60000u);
+    const std::string counted = FormatText(ReinforcementText::ArrangedAndLeftOut,
+                                           {"0", std::to_string(Beams), std::to_string(Beams),
+                                            FormatText(ReinforcementText::CountShortSteel, {std::to_string(Beams)})});
+    EXPECT_NE(arranged.find("\n" + counted + "\n"), std::string::npos) << arranged.substr(0, 600);
+    EXPECT_EQ(exported.front(), FormatText(DrawingText::DrawnAndLeftOut,
+                                           {"0", std::to_string(Beams), std::to_string(Beams),
+                                            FormatText(DrawingText::CountSteelShort, {std::to_string(Beams)})}));
+    for (int k = 1; k <= Beams; ++k) {
+      // Each beam once, by its first place, in both messages.
+      const std::string first = "\nB" + std::to_string(k) + ", ";
+      const std::size_t at = arranged.find(first);
+      EXPECT_NE(at, std::string::npos) << k;
+      EXPECT_EQ(arranged.find(first, at + 1), std::string::npos) << k;
+      EXPECT_EQ(exportText.find(first.substr(1)) == std::string::npos, false) << k;
+    }
+  }
+  SetCurrentLanguage(language);
+}
+
 // Every line that leaves a member out says where, how much and what to change, in both languages:
 // a beam's third and support, a column's face, a section that needs compression steel (with the
 // area asked and the section), bars that need more marks than a member holds (with the spans or
@@ -338,25 +400,51 @@ TEST(ArrangementNoteLine, EachKindSaysWhereHowMuchAndWhatToChange) {
       {limited(2, 55.0, 39.27, 49.86), true, {16, 25},
        "D2-T1, span 1, third 2, top: 55.00 cm2 required, 39.27 cm2 provided. Bars of 16 to 25 mm hold 39.27 cm2 "
        "there at most. Without compression steel the section carries at most 49.86 cm2 there. It asks 55.00 cm2 "
-       "in the 0.3 x 0.7 section: deepen the section or choose a higher concrete grade, run the analysis and "
-       "arrange again (no compression steel is laid).",
-       {"nhiều nhất 39.27 cm2", "nhiều nhất 49.86 cm2", "Cần 55.00 cm2 trong tiết diện 0.3 x 0.7", "tăng chiều cao tiết diện"}},
+       "in the 0.3 x 0.7 section: deepen or widen the section or choose a higher concrete grade, run the "
+       "analysis and arrange again (no compression steel is laid).",
+       {"nhiều nhất 39.27 cm2", "nhiều nhất 49.86 cm2", "Cần 55.00 cm2 trong tiết diện 0.3 x 0.7", "tăng chiều cao hoặc bề rộng tiết diện"}},
       {limited(2, 30.0, 9.82, 29.40), true, {16, 25},
        "D2-T1, span 1, third 2, top: 30.00 cm2 required, 9.82 cm2 provided. Bars of 16 to 25 mm hold 39.27 cm2 "
        "there at most. Without compression steel the section carries at most 29.40 cm2 there. It asks 30.00 cm2 "
-       "in the 0.3 x 0.7 section: deepen the section or choose a higher concrete grade, run the analysis and "
-       "arrange again (no compression steel is laid).",
-       {"nhiều nhất 29.40 cm2", "tăng chiều cao tiết diện"}},
+       "in the 0.3 x 0.7 section: deepen or widen the section or choose a higher concrete grade, run the "
+       "analysis and arrange again (no compression steel is laid).",
+       {"nhiều nhất 29.40 cm2", "tăng chiều cao hoặc bề rộng tiết diện"}},
       {limited(1, 20.0, 15.2, -1.0), true, {16, 25},
        "D2-T1, span 1, third 2, bottom: 20.00 cm2 required, 15.20 cm2 provided. Bars of 16 to 25 mm hold up to "
        "39.27 cm2 there: lay larger bars there or more of them.",
        {"cần 20.00 cm2", "đặt được tới 39.27 cm2", "nhiều thanh hơn"}},
       {compression, true, {16, 25},
        "D2-T1, span 1, third 3, top: the section cannot carry the moment at the depth of the bars as laid without "
-       "compression steel. It asks 30.00 cm2 in the 0.25 x 0.4 section: deepen the section or choose a higher "
-       "concrete grade, run the analysis and arrange again (no compression steel is laid).",
-       {"D2-T1, nhịp 1, đoạn 3", "Cần 30.00 cm2 trong tiết diện 0.25 x 0.4", "tăng chiều cao tiết diện",
+       "compression steel. It asks 30.00 cm2 in the 0.25 x 0.4 section: deepen or widen the section or choose a "
+       "higher concrete grade, run the analysis and arrange again (no compression steel is laid).",
+       {"D2-T1, nhịp 1, đoạn 3", "Cần 30.00 cm2 trong tiết diện 0.25 x 0.4", "tăng chiều cao hoặc bề rộng tiết diện",
         "bê tông cấp cao hơn"}},
+      // A 30 x 30 column face that no bar up to 40 mm serves: the section or the grade, not larger bars.
+      {[] {
+         ArrangementNote note{.Problem = ArrangementProblem::ColumnFaceTooSmall, .Value = 1, .Face = 3,
+                              .Required = 60.0, .Provided = 14.73, .Diameter = 25, .Smallest = 16,
+                              .Width = 0.3, .Depth = 0.3};
+         note.Limit = 37.70;
+         return note;
+       }(),
+       false, {16, 25},
+       "D2-T1, segment 1, sides 3 and 4, each: 60.00 cm2 asked; no bars of 16 to 25 mm give that at the 50 mm "
+       "clear spacing of bars cast upright in the 0.3 x 0.3 section (they hold 14.73 cm2 at most), nor would "
+       "bars of any size up to 40 mm (37.70 cm2 at most). Enlarge the section or choose a higher concrete "
+       "grade, and run the analysis again.",
+       {"mặt 3 và 4, mỗi mặt", "đến 40 mm", "bê tông cấp cao hơn"}},
+      // Faces 1 and 2 of a symmetric column short alike: one line.
+      {{ArrangementProblem::ShortSegment, 2, 0, ColumnSides1And2, 12.0, 10.18}, false, {},
+       "D2-T1, segment 2, sides 1 and 2, each: 12.00 cm2 required, 10.18 cm2 provided. Lay larger bars there or "
+       "more of them; where they do not fit, enlarge the section.",
+       {"mặt 1 và 2, mỗi mặt"}},
+      // One place too close: said as one, never "1 places".
+      {{ArrangementProblem::LayerTooTight, 1}, true, {},
+       "D2-T1: the bars stand closer than the code's clear spacing at one place.",
+       {"ở một vị trí"}},
+      {{ArrangementProblem::LayerTooTight, 3}, true, {},
+       "D2-T1: the bars stand closer than the code's clear spacing at 3 places.",
+       {"ở 3 vị trí"}},
       {{ArrangementProblem::TooManyMarks, 8}, false, {},
        "D2-T1: the bars need more than 50 marks; the member was not arranged. A detailing member of at most 8 "
        "storeys holds its bars in the 50 marks: divide the column line into members of that many storeys and "

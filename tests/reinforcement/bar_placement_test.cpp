@@ -357,7 +357,7 @@ TEST(BarPlacement, TheJobCarriesTheCoversAndExportNamesABeamTooTightAtThem) {
     const std::string job = beam.Job(&notes);
     // Decided a moment ago: named as it stands, not as arranged before.
     ASSERT_EQ(notes.size(), 1u);
-    EXPECT_EQ(notes[0], "B5: the bars of 3 places stand closer than the code's clear spacing.");
+    EXPECT_EQ(notes[0], "B5: the bars stand closer than the code's clear spacing at 3 places.");
     EXPECT_NE(job.find("B5\r\n"), std::string::npos);
     EXPECT_EQ(beam.f.model.DetailingMembers[1].MarkCount, 4);  // nothing laid again
   }

@@ -141,39 +141,56 @@ TEST(ExportDrawings, TheOthersAreDrawnAndTheMessageSaysWhichMemberWasLeftOutAndW
   SetCurrentLanguage(language);
 }
 
-TEST(ExportDrawings, AMessageOfManyMembersLeftOutLeadsWithTheCountsAndNamesFivePlacesAMember) {
-  // Twelve beams short at every third of both faces (six places each) beside a column drawn: the
-  // message says first what is drawn and what is left out, by reason, then each beam with five of
-  // its places and how many more.
+TEST(ExportDrawings, AMessageOfManyMembersLeftOutLeadsWithTheCountsThenOneLineAMemberPastTen) {
+  // Beams short at every third of both faces (six places each) beside a column drawn: the message
+  // says first what is drawn and what is left out, by reason, then each beam: while ten or fewer,
+  // with five of its places and how many more; past ten, one line a beam, its first place.
   const int language = CurrentLanguage();
   SetCurrentLanguage(LanguageEnglish);
-  Model model = NamedModel();
-  model.DetailingMembers.Erase(1);
-  for (int n = 1; n <= 12; ++n) {
-    TDetailingMember beam = qvtest::OneSpanBeam("B" + std::to_string(n));
-    beam.Arranged = MemberSteelShort;
-    for (std::size_t t = 0; t < 3; ++t) beam.Spans[0].Face1[t].RequiredArea = beam.Spans[0].Face2[t].RequiredArea = 20.0;
-    model.DetailingMembers.Add(beam);
-  }
-  EXPECT_EQ(DrawnAndLeftOutLine(model, {}),
-            "1 of the 13 detailing members are drawn; 12 are left out: 12 whose steel does not cover their design or "
-            "cannot be anchored.");
-  EXPECT_EQ(DrawnAndLeftOutLine(model, {}, 1),
-            "0 of the 13 detailing members are drawn; 13 are left out: 12 whose steel does not cover their design or "
-            "cannot be anchored; 1 with more lines than the drawing generator holds.");
-  const std::vector<std::string> lines = LeftOutLines(model, {});
-  ASSERT_EQ(lines.size(), 12u * (1 + 5 + 1));
+  const auto frame = [](int beams) {
+    Model model = NamedModel();
+    model.DetailingMembers.Erase(1);
+    for (int n = 1; n <= beams; ++n) {
+      TDetailingMember beam = qvtest::OneSpanBeam("B" + std::to_string(n));
+      beam.Arranged = MemberSteelShort;
+      for (std::size_t t = 0; t < 3; ++t) beam.Spans[0].Face1[t].RequiredArea = beam.Spans[0].Face2[t].RequiredArea = 20.0;
+      model.DetailingMembers.Add(beam);
+    }
+    return model;
+  };
+  const Model many = frame(12);
+  EXPECT_EQ(DrawnAndLeftOutLine(many, {}),
+            "1 of 13 detailing members drawn, 12 left out: 12 whose steel does not cover their design or cannot be "
+            "anchored.");
+  EXPECT_EQ(DrawnAndLeftOutLine(many, {}, 1),
+            "0 of 13 detailing members drawn, 13 left out: 12 whose steel does not cover their design or cannot be "
+            "anchored; 1 with more lines than the drawing generator holds.");
+  const std::vector<std::string> lines = LeftOutLines(many, {});
+  ASSERT_EQ(lines.size(), 12u);
   for (int n = 0; n < 12; ++n) {
+    EXPECT_EQ(lines[static_cast<std::size_t>(n)].rfind(
+                  "B" + std::to_string(n + 1) + ", span 1, third 1, bottom: 20.00 cm2 required", 0),
+              0u)
+        << lines[static_cast<std::size_t>(n)];
+  }
+  // With the counts and the member over capacity, named as the judgement leaves it out.
+  const std::vector<std::string> message = LeftOutMessageLines(many, {}, {"B13 is over capacity"});
+  ASSERT_EQ(message.size(), 1u + 12u + 1u);
+  EXPECT_EQ(message.front(), DrawnAndLeftOutLine(many, {}, 1));
+  EXPECT_EQ(message.back(), "B13 is over capacity");
+  // Ten: each with its line of why, five places and the one more.
+  const std::vector<std::string> few = LeftOutLines(frame(10), {});
+  ASSERT_EQ(few.size(), 10u * (1 + 5 + 1));
+  for (int n = 0; n < 10; ++n) {
     const std::size_t at = static_cast<std::size_t>(n) * 7;
-    EXPECT_EQ(lines[at], FormatText(DrawingText::LeftOutSteelShort, {"B" + std::to_string(n + 1)}));
-    EXPECT_EQ(lines[at + 1].rfind("B" + std::to_string(n + 1) + ", span 1, third 1, bottom: 20.00 cm2 required", 0), 0u)
-        << lines[at + 1];
-    EXPECT_EQ(lines[at + 6], "   ... and 1 more places.");
+    EXPECT_EQ(few[at], FormatText(DrawingText::LeftOutSteelShort, {"B" + std::to_string(n + 1)}));
+    EXPECT_EQ(few[at + 6], "   ... and 1 more place.");
   }
   // Every member drawn: nothing to say.
   Model drawn = NamedModel();
   EXPECT_TRUE(LeftOutLines(drawn, {}).empty());
   EXPECT_TRUE(DrawnAndLeftOutLine(drawn, {}).empty());
+  EXPECT_TRUE(LeftOutMessageLines(drawn, {}).empty());
   SetCurrentLanguage(language);
 }
 
