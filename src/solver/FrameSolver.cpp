@@ -42,6 +42,12 @@ constexpr double FreeMotionLoadTolerance = 1e-8;
 // A motion found for a free motion of the structure must move nothing stiff: what the structure
 // resists of it stays below this fraction of the largest stiffness term.
 constexpr double FreeMotionResidualTolerance = 1e-6;
+// The ground springs that find every free unknown in one factorisation: this share of each
+// diagonal term (of the largest term where the diagonal is smaller). The pivots they leave at free
+// unknowns are of their size; a pivot below FreeMotionPivotShare of its diagonal term marks one,
+// as the pivot test of the factorisation itself does (SparseCholesky's PivotTolerance).
+constexpr double FreeMotionGroundShare = 1e-14;
+constexpr double FreeMotionPivotShare = 1e-12;
 // The most free motions of one state that are held, besides one for each member out of work (each
 // storey of a braced tower whose braces are all slack sways); beyond, the structure is reported as
 // a mechanism.
@@ -105,11 +111,14 @@ class FrameAnalysis {
     std::size_t switchable = 0;
     for (const Element& e : elements_) switchable += e.switchable ? 1 : 0;
     const int mostSolves = MostSwitchingSolves(switchable);
+    // The last switched state factorised: a later load case that switches to the same state
+    // (the same braces slack under each case's weight) solves from its factor as it stands.
+    Factorisation switched;
+    std::vector<char> switchedState;
     for (std::size_t c = 0; c < caseCount; ++c) {
       std::vector<char> state = allOn;
       Eigen::VectorXd u = displacements[c];
       int solves = 1;
-      Factorisation switched;
       const Factorisation* last = &base;
       // The switching settles when no member changes; it does not where it comes back to a state
       // it was in (the same state gives the same solution, and so on round), or, as a guard, runs
@@ -129,7 +138,11 @@ class FrameAnalysis {
         // again: it fails only where none of them would hold the load.
         for (bool solved = false; !solved;) {
           if (!seen.insert(state).second || solves >= mostSolves) return unsettled();
-          if (!Factorise(state, switched, error)) return false;
+          if (state != switchedState) {
+            switchedState.clear();
+            if (!Factorise(state, switched, error)) return false;
+            switchedState = state;
+          }
           MotionDrive drive;
           solved = Solve(switched, state, {static_cast<int>(c)}, one, error, &drive);
           if (!solved && !PutBackCarrying(drive, state)) return false;
@@ -604,12 +617,47 @@ class FrameAnalysis {
     return FindFreeMotions(state, failed, f, error);
   }
 
+  // The unknowns that the factorisation would stop at one after another if each were held as it is
+  // met, all from one factorisation: the matrix with a ground spring of a tiny share of each
+  // diagonal term is positive definite, and its pivots at those unknowns come out as small as the
+  // springs (a pivot of a singular matrix is zero, and so is the rest of its column, so holding an
+  // unknown or leaving it on its spring changes nothing that follows). Empty where that
+  // factorisation fails too (round-off beyond the springs).
+  std::vector<int> FreeUnknownsAtOnce() {
+    const Eigen::Index nf = stiffness_.rows();
+    const double largest = stiffness_.coeffs().cwiseAbs().maxCoeff();
+    SparseCholesky::UpperMatrix grounded = stiffness_;
+    for (Eigen::Index i = 0; i < nf; ++i) {
+      const int at = diagonalPositions_[static_cast<std::size_t>(i)];
+      const double term = std::max(stiffness_.valuePtr()[at], FreeMotionGroundShare * largest);
+      grounded.valuePtr()[at] += FreeMotionGroundShare * term;
+    }
+    int failed = -1;
+    if (!cholesky_.Factorise(grounded, failed, 0.0)) return {};
+    return cholesky_.SmallPivots(stiffness_, FreeMotionPivotShare);
+  }
+
   // The structure moves freely in this state (a bay whose braces are all slack sways): the
-  // unknowns where the factorisation stops are held one by one until it goes through, and the
-  // solutions for a unit load at each held unknown are its free motions. They are held at rest
-  // where no load acts along them (Solve checks the loads): the held unknowns then take no load,
-  // so the factor of the held matrix solves the structure as it stands.
+  // unknowns where the factorisation stops are held until it goes through, and the solutions for
+  // a unit load at each held unknown are its free motions. They are held at rest where no load
+  // acts along them (Solve checks the loads): the held unknowns then take no load, so the factor
+  // of the held matrix solves the structure as it stands. The unknowns to hold are found at once
+  // (FreeUnknownsAtOnce); where the held matrix still stops, or its motions prove not free, they
+  // are found one by one as the factorisation meets them.
   bool FindFreeMotions(const std::vector<char>& state, int failed, Factorisation& f, SolverError& error) {
+    const std::size_t most = MostFreeMotions + static_cast<std::size_t>(std::count(state.begin(), state.end(), 1));
+    std::vector<int> atOnce = FreeUnknownsAtOnce();
+    if (atOnce.empty() || atOnce.size() > most || atOnce.front() != failed) atOnce.clear();
+    if (!atOnce.empty() && FindFreeMotions(state, failed, atOnce, f, error)) return true;
+    f.heldMotions.clear();
+    return FindFreeMotions(state, failed, {}, f, error);
+  }
+
+  // Holds `first` (unknowns found at once) or else the unknown where the factorisation failed, and
+  // then each unknown where it stops, until it goes through. With `first` given, fails without
+  // a message where the motions are not those of the one-by-one search.
+  bool FindFreeMotions(const std::vector<char>& state, int failed, const std::vector<int>& first, Factorisation& f,
+                       SolverError& error) {
     const Eigen::Index nf = stiffness_.rows();
     const double largest = stiffness_.coeffs().cwiseAbs().maxCoeff();
     const double hold = largest > 0.0 ? largest : 1.0;
@@ -618,6 +666,11 @@ class FrameAnalysis {
       for (const int h : held) stiffness_.coeffRef(h, h) -= hold;
     };
     const std::size_t most = MostFreeMotions + static_cast<std::size_t>(std::count(state.begin(), state.end(), 1));
+    for (std::size_t i = 0; i + 1 < first.size(); ++i) {
+      held.push_back(first[i]);
+      stiffness_.coeffRef(first[i], first[i]) += hold;
+    }
+    if (!first.empty()) failed = first.back();
     do {
       if (held.size() >= most) {
         release();
@@ -639,6 +692,7 @@ class FrameAnalysis {
     for (Eigen::Index i = 0; i < k; ++i) {
       const double size = motions.col(i).cwiseAbs().maxCoeff();
       if (!(resisted.col(i).cwiseAbs().maxCoeff() <= FreeMotionResidualTolerance * hold * size)) {
+        if (!first.empty()) return false;
         const std::size_t g = static_cast<std::size_t>(freeDofs_[static_cast<std::size_t>(LastMovedUnknown(motions.col(i)))]);
         error = MechanismError(model_.joints[g / DofsPerJoint].number, static_cast<int>(g % DofsPerJoint));
         return false;
