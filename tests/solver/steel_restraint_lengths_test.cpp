@@ -596,7 +596,7 @@ TEST_F(SteelRestraints, OneSpringHoldingTwoLinesMustGiveBothTheirNeeds) {
   // the sum of their needs, 2 x 4 N / 640. At 1.5 times one line's need it holds neither: each runs
   // over 640 out of the plane, N = 1.05 (0.95) phi_640 A R as above; at 2.5 times it holds both,
   // each over 320: 1.05 (0.95) 0.387312 / 0.788640. In the plane the other line holds the crossing.
-  for (const Units& units : {TonneCentimetre, KilonewtonMillimetre}) {
+  for (const Units& units : {TonneCentimetre, KilonewtonMillimetre, TonneMetre}) {
     for (const bool saved : {false, true}) {
       for (const double factor : {1.05, 0.95}) {
         for (const double share : {1.5, 2.5}) {
@@ -620,6 +620,97 @@ TEST_F(SteelRestraints, OneSpringHoldingTwoLinesMustGiveBothTheirNeeds) {
             EXPECT_LE(found[i].ratio, ratio * 1.05) << what << ":\n" << found[i].notes;
             EXPECT_NE(found[i].notes.find(held ? "(spring " : "holding nothing: spring "), std::string::npos)
                 << what << ":\n" << found[i].notes;
+          }
+        }
+      }
+    }
+  }
+}
+
+TEST_F(SteelRestraints, ALineRunsOnThroughARidgeThatNothingHolds) {
+  // A pitched pair of IDH 30 rafters at 5 degrees over a span of 600, on a pin and a roller, the
+  // ridge held by nothing: out of the plane the line runs from eave to eave, l0 = 600 / cos 5 =
+  // 602.2919, alpha = 1.54 It/Iy (l0/30)^2 = 22.30591, psi = 3.384473, phi_b = 0.364928. The
+  // vertical load q along each rafter gives M = q 600^2 / (8 cos 5) at the ridge: M = 1.05 (0.95)
+  // phi_b W R = 415.97455 (376.35793) T cm for q = 0.0092087032 (0.0083316839) T/cm. Cut at the
+  // ridge each rafter read about half of it.
+  const double rise = 300.0 * std::tan(5.0 * std::numbers::pi / 180.0);
+  const Line pair{"I30", "B", {{0, 0}, {300, rise}, {600, 0}}, {"111000", "", "011000"}, {}, -0.0092087032, {}};
+  Line twin = pair;
+  twin.qz = -0.0083316839;
+  const char* torsional = "lateral-torsional";
+  ExpectFindings({pair, twin}, {{false, 1.05, torsional, ", bending at joint 2"},
+                                {false, 1.05, torsional, ", bending at joint 2"},
+                                {true, 0.95, torsional, ", bending at joint 5"},
+                                {true, 0.95, torsional, ", bending at joint 5"}},
+                 {{TonneCentimetre}, {TonneCentimetre, true}, {KilonewtonMillimetre}, {TonneMetre, true}});
+}
+
+// Three IDH 30 rafters of 1050 side by side 400 apart (along X, pinned at both ends, held there
+// against twisting), each split at 350 and 700 where pinned purlins of tube 8/7 tie them to each
+// other, under q along each rafter; `braced`: the bay between the first two braced by pinned
+// diagonals of the same tube.
+std::string PurlinModel(bool braced, double q, const Units& units) {
+  const double k = units.length, f = units.force;
+  const auto n = [](double v) { return RealText(v); };
+  std::string joints, members, truss;
+  const auto member = [&](int number, int a, int b) {
+    members += "  " + std::to_string(number) + " " + std::to_string(a) + " " + std::to_string(b) + "\n";
+  };
+  for (int r = 0; r < 3; ++r)
+    for (int x = 0; x < 4; ++x)
+      joints += "  " + std::to_string(10 * r + x + 1) + " " + n(350.0 * x * k) + " " + n(400.0 * r * k) + " 0\n";
+  for (int r = 0; r < 3; ++r)
+    for (int x = 0; x < 3; ++x) member(10 * r + x + 1, 10 * r + x + 1, 10 * r + x + 2);
+  for (int r = 0; r < 2; ++r)
+    for (int x = 1; x < 3; ++x) {
+      member(100 + 10 * r + x, 10 * r + x + 1, 10 * (r + 1) + x + 1);
+      truss += "  " + std::to_string(100 + 10 * r + x) + " DB=DAN\n";
+    }
+  if (braced)
+    for (int x = 0; x < 3; ++x) {
+      member(200 + x, x + 1, 10 + x + 2);
+      truss += "  " + std::to_string(200 + x) + " DB=DAN\n";
+    }
+  return std::string("HETHONG\nDONVI=") + units.name +
+         " BAITOAN=KHONGGIAN PHANTICH=TH,TK BAOCAO=CV,PL,NL,TK NGAM=0\n\nNUT\n" + joints + "\nPTTHANH\n" + members +
+         "\nDNVATLIEU\n  THEP E=" + n(2100.0 * f / (k * k)) + " P=0.3 TLR=0 ALP=1.2E-5\n\nDNTIETDIEN\n  I30 IDH,30\n  T8 TR," +
+         n(8 * k) + "," + n(7 * k) +
+         "\n\nDNTHIETKE\nTKTHEP TCVN338-2005\n"
+         "  B KIEU=DAM GM=1 MUY=1,1 AGY=0 LDG=120,400 R=21500 RC=0 FY=24000 PX=0.3 E=21000000\n"
+         "\nVLTHANH\n  TC VL=THEP\n\nTDTHANH\n  TC TD=T8\n  1,2,3,11,12,13,21,22,23 TD=I30\n\nDKBIEN\n"
+         "  1,4,11,14,21,24 BIENC=111100\n\nMCTHANH\n  TC MATCAT=3\n\nDBTHANH\n" + truss +
+         "\nTAITRONG 1\nTHTAI 1 Q\nTAITHANH\n  1,2,3,11,12,13,21,22,23 QT=0,1,0,0," + n(-q * f / k) +
+         "\n\nTKTHANH\n  1,2,3,11,12,13,21,22,23 TK=B\n\nKETTHUC\n";
+}
+
+TEST_F(SteelRestraints, PurlinsHoldRaftersOnlyWhereTheyLeadToABracedBay) {
+  // IDH 30, It = 12.1104, R = 2150 kG/cm2: free over 1050, alpha = 1.54 It/Iy (1050/30)^2 = 67.79,
+  // psi = 3.15 + 0.04 alpha - 2.7e-5 alpha^2 = 5.7376, phi_b = 0.217758, phi_b W R = 220.98070 T cm;
+  // over 350, alpha = 7.532, psi = 2.2026, phi_1 = 0.75235, phi_b = 0.752351, 763.48550 T cm. The
+  // middle piece of each rafter takes M = q 1050^2 / 8. Without a braced bay the three rafters sway
+  // together with their purlins: each is free over 1050, q = 8 x 1.05 (0.95) x 220.98070 / 1050^2
+  // reads 1.05 (0.95) (taken as held at the purlins it read 0.304). With one bay braced every
+  // purlin joint holds each rafter through the bay: over 350, q from 763.48550 reads 1.05 (0.95).
+  for (const Units& units : {TonneCentimetre, KilonewtonMillimetre}) {
+    for (const bool saved : {false, true}) {
+      for (const bool braced : {false, true}) {
+        for (const double factor : {1.05, 0.95}) {
+          const double q = 8.0 * factor * (braced ? 763.48550 : 220.98070) / (1050.0 * 1050.0);
+          Model m = test::ReadModelText(PurlinModel(braced, q, units), "PURLINS.QVM");
+          if (saved) m = test::SavedAndRead(m, "PURLINS_SAVED.QVM");
+          DesignOutput out;
+          SolverError error;
+          ASSERT_TRUE(test::AnalyseAndDesign(m, out, error)) << error.english;
+          const std::vector<Finding> found = Findings(out);
+          ASSERT_EQ(found.size(), 9u);
+          for (const std::size_t middle : {1u, 4u, 7u}) {
+            const Finding& f = found[middle];
+            const std::string what = std::string(units.name) + (saved ? " saved" : "") + (braced ? " braced" : " free") +
+                                     " at " + FixedText(factor, 2) + ", rafter " + std::to_string(middle / 3 + 1);
+            EXPECT_NEAR(f.ratio, factor, 0.0015) << what << ":\n" << f.notes;
+            EXPECT_EQ(f.check, "lateral-torsional") << what;
+            EXPECT_EQ(f.notes.find("holding nothing") == std::string::npos, braced) << what << ":\n" << f.notes;
           }
         }
       }
