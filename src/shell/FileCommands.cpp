@@ -66,10 +66,11 @@ std::string LowerCase(std::string_view text) {
 }
 
 // The extensions (lower case, without the dot) of the files that belong to a model's base name:
-// the model file, its detailing side files, the slab-load result, the drawing job, the solver's
-// result files (".n<k>", ".c<k>", ".pl<k>", ".tkt") and its text reports.
+// the model file, its detailing side files, the slab-load result and panels, the drawing job, the
+// solver's result files (".n<k>", ".c<k>", ".pl<k>", ".tkt") with their set's mark (".kqs"), its
+// text reports and the backup a save leaves (".luu").
 bool IsModelSetExtension(std::string_view extension) {
-  for (std::string_view fixed : {"qvm", "dnv", "dam", "ts", "dlt", "tkt"})
+  for (std::string_view fixed : {"qvm", "dnv", "dam", "ts", "dlt", "tkt", "kqs", "luu", "osa"})
     if (extension == fixed) return true;
   for (const char* report : TextReportExtensions)
     if (extension == std::string_view(report).substr(1)) return true;
@@ -292,7 +293,7 @@ bool FileCommands::New() {
 }
 
 FileChoice OpenModelChoice() {
-  return {TextId::OpenTitle, TextId::OpenButton, TextId::CancelButton, TextId::ModelFilter, {}};
+  return {TextId::OpenTitle, TextId::OpenButton, TextId::CancelButton, TextId::ModelFilter, {}, {}};
 }
 
 void FileCommands::Open() {
@@ -357,9 +358,10 @@ bool FileCommands::SaveAs() {
     ShowCaption(named ? CaptionKind::Named : CaptionKind::Noname);
     ClearStatus();
   };
-  const std::optional<std::string> chosen = host_.ChooseFile({TextId::SaveTitle, TextId::SaveButton,
-                                                              TextId::CancelButton, TextId::ModelFilter,
-                                                              FileNameOf(model_.ModelFileName)});
+  // Proposed in the model's own folder (an imported model's: the folder of the file imported).
+  const std::optional<std::string> chosen = host_.ChooseFile(
+      {TextId::SaveTitle, TextId::SaveButton, TextId::CancelButton, TextId::ModelFilter, FileNameOf(model_.ModelFileName),
+       named ? std::filesystem::path(model_.ModelFileName).parent_path().string() : std::string()});
   if (!chosen) {
     restoreCaption();
     return false;
@@ -465,7 +467,7 @@ bool FileCommands::ImportFile(int titleId, int filterId, const ImportRoutine& im
   if (!import || !AskBeforeReplacing()) return false;
   Status(TextId::OpenStatus);
   const std::optional<std::string> path =
-      host_.ChooseFile({titleId, TextId::OpenButton, TextId::CancelButton, filterId, {}});
+      host_.ChooseFile({titleId, TextId::OpenButton, TextId::CancelButton, filterId, {}, {}});
   if (!path) {  // a cancelled choice leaves the model as it was
     ClearStatus();
     return false;

@@ -26,6 +26,8 @@ struct FileChoice {
   int CancelTextId = TextId::CancelButton;
   int FilterId = TextId::ModelFilter;
   std::string InitialName;
+  // The folder shown first (the model's own for Save As); empty: the dialog's last one.
+  std::string InitialFolder;
 };
 
 // The file dialog of the Open command (its help page's picture shows the same).

@@ -40,7 +40,9 @@ void Head(ViewPicture& picture, Canvas& canvas, ScreenPixel a, ScreenPixel tip) 
 
 // The six components of one joint (forces along X, Y, Z, then moments about them), drawn at the
 // joint with the picture's point-load scale.
-void DrawSixAtJoint(ViewPicture& picture, const TGraphNode& node, const SixValues& values) {
+// The values' labels are `labelShare` of them: a reaction's are written in the unit Details lists.
+void DrawSixAtJoint(ViewPicture& picture, const TGraphNode& node, const SixValues& values,
+                    const SixValues& labelShare = {1.0, 1.0, 1.0, 1.0, 1.0, 1.0}) {
   const double scale = picture.context.PointLoadScale;
   for (int c = 0; c < 6; ++c) {
     const double v = values[static_cast<std::size_t>(c)];
@@ -53,9 +55,9 @@ void DrawSixAtJoint(ViewPicture& picture, const TGraphNode& node, const SixValue
     };
     const TPoint3 at{node.X, node.Y, node.Z};
     if (c < 3) {
-      DrawArrow(picture, moved(-v * scale), at, ArrowKind::Force, v);
+      DrawArrow(picture, moved(-v * scale), at, ArrowKind::Force, v * labelShare[static_cast<std::size_t>(c)]);
     } else {
-      DrawArrow(picture, at, moved(v * scale), ArrowKind::Moment, v);
+      DrawArrow(picture, at, moved(v * scale), ArrowKind::Moment, v * labelShare[static_cast<std::size_t>(c)]);
     }
   }
 }
@@ -229,6 +231,7 @@ struct ReactionArrow {
   double length = 0.0;        // as the scale gives it
   double shortest = 0.0;      // clear of the support symbol
   double value = 0.0;
+  double label = 0.0;         // the value in the unit Details lists reactions in
   bool onScreen = false;      // the projection has a length: an X otherwise
 };
 
@@ -245,7 +248,7 @@ double ReactionFitShare(ViewPicture& picture, const std::vector<ReactionArrow>& 
     if (!r.onScreen || r.length <= r.shortest) continue;
     if (r.head.x < 0 || r.head.y < 0 || r.head.x > right || r.head.y > bottom) continue;
     // The value stands a head's length beyond the tail, centred on the arrow's line.
-    const double halfWidth = picture.model.ShowLoadValues ? canvas.TextWidth(ArrowLabel(r.value)) / 2.0 : 0.0;
+    const double halfWidth = picture.model.ShowLoadValues ? canvas.TextWidth(ArrowLabel(r.label)) / 2.0 : 0.0;
     const double beyond = ArrowHeadLength;
     const double marginX = std::fabs(r.dx) * beyond + halfWidth + ReactionFitMargin;
     const double marginY = std::fabs(r.dy) * beyond + (picture.model.ShowLoadValues ? textHeight : 0.0) +
@@ -279,6 +282,13 @@ void DrawReactions(ViewPicture& picture, int loadCase) {
   UseLoadPen(picture);
   const std::size_t view = ActiveViewSlot(model);
   const double scale = picture.context.PointLoadScale;
+  // The values are written in tonnes and tonne-metres, as Details lists them (ReactionUnitSuffix);
+  // the arrows keep the scale the loads share.
+  const double force = model.ForceFactor > 0 ? 1.0 / model.ForceFactor : 1.0;
+  const double moment = model.ForceFactor > 0 && model.LengthFactor > 0
+                            ? 1.0 / (static_cast<double>(model.ForceFactor) * model.LengthFactor)
+                            : 1.0;
+  const SixValues labelShare{force, force, force, moment, moment, moment};
   // The forces first as arrows on the picture, to fit them in; the moments as the joint loads'.
   std::vector<ReactionArrow> arrows;
   for (const TJointResultRecord& record : records) {
@@ -294,6 +304,7 @@ void DrawReactions(ViewPicture& picture, int loadCase) {
       ReactionArrow& r = arrows.emplace_back();
       r.head = picture.JointPixel(index);
       r.value = v;
+      r.label = v * force;
       // The arrow's direction on the picture from a point far along its axis: a small reaction's
       // own tail may round to the joint's pixel. Along the line of sight it has no direction: an X.
       constexpr double Probe = 1e5;
@@ -310,19 +321,19 @@ void DrawReactions(ViewPicture& picture, int loadCase) {
     }
     SixValues moments{};
     for (std::size_t c = 3; c < 6; ++c) moments[c] = record.Values[c];
-    DrawSixAtJoint(picture, node, moments);
+    DrawSixAtJoint(picture, node, moments, labelShare);
   }
   // Only the screen's picture is the control's size; the page and the DXF file take the arrows as
   // the scale gives them.
   const double share = picture.context.OutputTarget == OutputScreen ? ReactionFitShare(picture, arrows) : 1.0;
   for (const ReactionArrow& r : arrows) {
     if (!r.onScreen) {
-      DrawArrowAt(picture, r.head, r.head, ArrowKind::Force, r.value);
+      DrawArrowAt(picture, r.head, r.head, ArrowKind::Force, r.label);
       continue;
     }
     const double length = std::max(r.length * share, r.shortest);
     const ScreenPixel tail{RoundPixel(r.head.x + r.dx * length), RoundPixel(r.head.y + r.dy * length)};
-    DrawArrowAt(picture, tail, r.head, ArrowKind::Force, r.value);
+    DrawArrowAt(picture, tail, r.head, ArrowKind::Force, r.label);
   }
 }
 

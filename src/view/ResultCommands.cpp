@@ -82,6 +82,7 @@ DiagramCommandSpec SpecOf(ResultDiagram diagram) {
 }
 
 std::string TitleUnit(const Model& model, ResultDiagram diagram) {
+  if (diagram == ResultDiagram::Reaction) return ReactionUnitSuffix();
   return diagram == ResultDiagram::InternalForces ? ForceUnitSuffix(model) : std::string();
 }
 

@@ -8,6 +8,7 @@
 #include "core/Tcvn3.h"
 #include "core/Text.h"
 #include "view/LoadArrows.h"
+#include "view/ResultReports.h"
 #include "view/ViewTexts.h"
 
 namespace quorvat {
@@ -113,6 +114,21 @@ std::string ForceUnitSuffix(const Model& model) {
   return unit.empty() ? unit : " (" + unit + ")";
 }
 
+std::string ReactionUnitSuffix() {
+  // Details list the reactions in tonnes and tonne-metres whatever the model's units.
+  return " (T, T.m)";
+}
+
+std::string DesignResultUnitSuffix(int kind) {
+  switch (kind) {
+    case 1:
+    case 2:
+    case 11: return " (cm2)";
+    case 3: return " (kG/cm2)";
+    default: return {};
+  }
+}
+
 std::string PrintTitle(const Model& model) {
   const int k = model.CurrentLoadCase;
   const bool modelCase = IsModelLoadCase(model, k);
@@ -130,12 +146,16 @@ std::string PrintTitle(const Model& model) {
   }
   if (model.ShowLoadDiagram && modelCase) return GetText(TextId::LoadDiagramTitle) + loadCase;
   if (model.ShowDisplacement && modelCase) return GetText(TextId::DisplacementDiagramTitle) + loadCase;
-  if (model.ShowReactions && modelCase) return GetText(TextId::ReactionDiagramTitle) + loadCase;
+  if (model.ShowReactions && modelCase) {
+    return GetText(TextId::ReactionDiagramTitle) + loadCase + ReactionUnitSuffix();
+  }
   if (model.ShowDesignResults) {
-    // The beams' steel title for the beam results, the columns' for column results; the other
-    // design results print untitled.
-    if (model.DesignResultKind == 2) return GetText(TextId::BeamSteelAreaTitle);
-    if (model.DesignResultKind == 1 || model.DesignResultKind == 11) return GetText(TextId::ColumnSteelAreaTitle);
+    // The beams' steel title for the beam results, the columns' for column results, the trusses'
+    // stresses for theirs, each with its unit.
+    const int kind = model.DesignResultKind;
+    if (kind == 2) return GetText(TextId::BeamSteelAreaTitle) + DesignResultUnitSuffix(kind);
+    if (kind == 1 || kind == 11) return GetText(TextId::ColumnSteelAreaTitle) + DesignResultUnitSuffix(kind);
+    if (kind == 3) return TrimBlanks(GetText(TextId::TrussStressResultsTitle)) + DesignResultUnitSuffix(kind);
     return {};
   }
   return GetText(TextId::UndeformedShapeTitle);
@@ -169,9 +189,24 @@ std::string PrintPlaneLine(const Model& model, int shownPlane) {
   return PlaneHeading(shownPlane);
 }
 
-std::string PrintFileBesideModel(const Model& model, const std::string& what) {
+std::string OutputFileBesideModel(const Model& model, const std::string& what, const std::string& extension) {
   if (model.ModelBaseName.empty()) return {};
-  return model.ModelBaseName + (what.empty() ? "" : "_" + what) + ".pdf";
+  return model.ModelBaseName + (what.empty() ? "" : "_" + what) + extension;
+}
+
+std::string PrintFileBesideModel(const Model& model, const std::string& what) {
+  return OutputFileBesideModel(model, what, ".pdf");
+}
+
+std::string ReportPrintName(const Model& model, const ResultReport& report) {
+  const std::string k = std::to_string(model.CurrentLoadCase);
+  switch (report.kind) {
+    case ResultReportKind::MemberForces: return "forces_" + k;
+    case ResultReportKind::MemberDesign: return "design";
+    case ResultReportKind::JointDisplacements: return "displacements_" + k;
+    case ResultReportKind::JointReactions: return "reactions_" + k;
+  }
+  return "report";
 }
 
 std::string PrintedPictureName(const Model& model) {

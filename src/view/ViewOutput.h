@@ -12,6 +12,8 @@
 
 namespace quorvat {
 
+struct ResultReport;
+
 // The extent of the joints turned into the screen plane, before scaling.
 struct ViewExtent {
   bool HasJoints = false;
@@ -74,9 +76,16 @@ std::string ForceComponentUnit(const Model& model, int component);
 // " (unit)" of the force component shown, empty for none.
 std::string ForceUnitSuffix(const Model& model);
 
+// " (unit)" of the reactions as the picture writes them and Details lists them: tonnes and
+// tonne-metres whatever the model's units.
+std::string ReactionUnitSuffix();
+// " (unit)" of design results of `kind` (DesignResultKind: 2 beams, 1 and 11 columns, steel areas
+// in cm2; 3 steel trusses, stresses in kG/cm2); empty for another kind.
+std::string DesignResultUnitSuffix(int kind);
+
 // The title of a printed view by the result display state; the load case is appended where the
 // title names one, with its name after " - " when it has one; a force diagram's ends with its
-// unit (ForceUnitSuffix). Loads, displacements and reactions
+// unit (ForceUnitSuffix), the reactions' and the design results' theirs. Loads, displacements and reactions
 // of no case of the model (case 0 in model mode) show nothing of them: the undeformed shape's
 // title then. Empty for a force component outside 1..6.
 std::string PrintTitle(const Model& model);
@@ -91,6 +100,12 @@ std::string PrintPlaneLine(const Model& model, int shownPlane);
 // what is printed (`what`: "M3", "frame7", ...; none: the model's name alone). Empty for a model
 // never saved, whose print keeps the dialog's own proposal.
 std::string PrintFileBesideModel(const Model& model, const std::string& what = {});
+// The same for a picture or drawing written by the view (".bmp", ".dxf"): every file a view or a
+// report writes is proposed in the model's own folder, named from its base.
+std::string OutputFileBesideModel(const Model& model, const std::string& what, const std::string& extension);
+// What a printed report of Details is named after, beside the model: "forces_<case>", "design",
+// "displacements_<case>", "reactions_<case>".
+std::string ReportPrintName(const Model& model, const ResultReport& report);
 // What a printed view shows, for its file's name: the force component and the case ("M3_1", "N_env"),
 // "loads_2", "displacements_2", "reactions_2", "design", or "view".
 std::string PrintedPictureName(const Model& model);

@@ -592,10 +592,13 @@ TEST_F(FileCommandsTest, ImportsNeverReplaceAnotherModelsFilesWithoutAsking) {
     AddNode(m, 1, 0, 0);
     return true;
   };
-  const std::vector<std::string> theirs = {"g/NHA.QVM", "g/NHA.dam", "g/NHA.dnv", "g/NHA.n1", "g/NHA.tkt"};
+  const std::vector<std::string> theirs = {"g/NHA.QVM", "g/NHA.dam", "g/NHA.dnv", "g/NHA.kqs",
+                                           "g/NHA.luu", "g/NHA.n1",  "g/NHA.tkt"};
   WriteSample("g/NHA.QVM", "THE OTHER MODEL");  // with its detailing side files
   WriteBytes(PathIn("g/NHA.n1"), "RESULTS");
   WriteBytes(PathIn("g/NHA.tkt"), "RESULTS");
+  WriteBytes(PathIn("g/NHA.kqs"), "MARK");  // the results' mark and the backup are of the set too
+  WriteBytes(PathIn("g/NHA.luu"), "BACKUP");
   std::vector<std::string> before;
   for (const std::string& file : theirs) before.push_back(ReadBytes(PathIn(file)));
   WriteBytes(PathIn("g/NHA.txt"), "NOT OF THE SET");
@@ -613,6 +616,10 @@ TEST_F(FileCommandsTest, ImportsNeverReplaceAnotherModelsFilesWithoutAsking) {
   EXPECT_EQ(model.ModelFileName, PathIn("g/NHA.QVM"));
   ASSERT_EQ(reporter.questions.size(), 1u);
   EXPECT_EQ(reporter.questions[0], ReplaceModelSetQuestion(PathIn("g/NHA.QVM"), named));
+  // The Save As that follows opens in the imported model's folder, with its name.
+  ASSERT_EQ(host.fileRequests.size(), 2u);
+  EXPECT_EQ(host.fileRequests[1].InitialName, "NHA.QVM");
+  EXPECT_EQ(host.fileRequests[1].InitialFolder, PathIn("g"));
   for (std::size_t k = 0; k < theirs.size(); ++k) EXPECT_EQ(ReadBytes(PathIn(theirs[k])), before[k]) << theirs[k];
   EXPECT_TRUE(model.ModelModified);
   EXPECT_EQ(model.Nodes.size(), 1u);

@@ -110,7 +110,8 @@ TEST_F(FileCommandsUiTest, OpenAndSaveAsGoThroughTheFileDialogWithTheCommandsTex
   EXPECT_EQ(asked[1].Title, QStringLiteral("Save"));
   EXPECT_EQ(asked[1].OkText, QStringLiteral("&Save"));
   EXPECT_EQ(asked[1].FileName, QStringLiteral("nhà.QVM"));
-  EXPECT_TRUE(asked[1].Folder.isEmpty()) << "a save names its own file";
+  // Save As proposes the model's own folder, whatever folder a dialog showed last.
+  EXPECT_EQ(PathBytes(asked[1].Folder), (TestHome() / "dự án").string());
   EXPECT_TRUE(std::filesystem::exists(TestHome() / "copy.qvm"));
   EXPECT_EQ(recent.front(), (TestHome() / "copy.qvm").string());
   EXPECT_TRUE(reporter.messages.empty());

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <iterator>
 #include <utility>
+#include <vector>
 
 #include "ModelDoor.h"
 #include "common/ModelBuilder.h"
@@ -316,6 +317,23 @@ TEST_F(Graph3DTest, OutputAsksBeforeReplacingAFile) {
   reporter.answers = {true};
   view.OutputView(2);
   EXPECT_EQ(qvtest::ReadBytes(path).substr(0, 1), "0") << "replaced by the DXF picture";
+}
+
+// A picture written as BMP or DXF is proposed in the model's own folder, named from its base and
+// what the view shows, whatever folder a file dialog showed last.
+TEST_F(Graph3DTest, OutputProposesTheModelsFolderAndAName) {
+  model.ModelBaseName = PathInHome("frames/FRKN");
+  std::vector<FileDialogOptions> asked;
+  SetFileDialogRedirect([&](const FileDialogOptions& options) {
+    asked.push_back(options);
+    return std::optional<QString>();
+  });
+  view.OutputView(1);
+  view.OutputView(2);
+  ASSERT_EQ(asked.size(), 2u);
+  for (const FileDialogOptions& options : asked) EXPECT_EQ(options.Folder.toStdString(), PathInHome("frames"));
+  EXPECT_EQ(asked[0].FileName, QStringLiteral("FRKN_view.bmp"));
+  EXPECT_EQ(asked[1].FileName, QStringLiteral("FRKN_view.dxf"));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // layers refuse.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -217,6 +218,22 @@ TEST(LoadArrows, ReactionsStandClearOfTheSupportAndInsideThePicture) {
   EXPECT_EQ(m.Lines(), (std::vector<std::string>{"line 96 296 104 304", "line 96 304 104 296"}));
   // The X reaches 4 pixels from the joint; "5" stands to the right of it, its foot at the X's top.
   EXPECT_EQ(m.Texts(), (std::vector<std::string>{"text 107 285 0 5"}));
+
+  // A kN, cm model's reactions read in tonnes and tonne-metres, as Details lists them; the arrows
+  // keep their lengths.
+  ArrowScene kn;
+  kn.model.ShowLoadValues = true;
+  kn.model.ForceFactor = 10;
+  kn.model.LengthFactor = 100;
+  kn.build.Joint(1, 0, 0, 0);
+  ASSERT_TRUE(WriteJointResultFile(ReactionFileName(kn.model.ModelBaseName, 1),
+                                   {TJointResultRecord{1, {0, 0, 98.07, 500, 0, 0}}}));
+  ViewPicture knPicture = kn.Picture();
+  DrawReactions(knPicture, 1);
+  std::vector<std::string> labels;
+  for (const std::string& text : kn.Texts()) labels.push_back(text.substr(text.rfind(' ') + 1));
+  std::sort(labels.begin(), labels.end());
+  EXPECT_EQ(labels, (std::vector<std::string>{"0.5", "9.81"}));
 }
 
 TEST(LoadArrows, MissingFileAndCasesOutsideTheModelDrawNothing) {

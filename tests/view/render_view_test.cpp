@@ -14,6 +14,7 @@
 #include "view/RenderView.h"
 #include "view/ViewCamera.h"
 #include "view/ViewDxfFile.h"
+#include "view/ResultReports.h"
 #include "view/ViewOutput.h"
 
 namespace quorvat {
@@ -362,10 +363,22 @@ TEST(PrintedPage, TitleByTheResultsShown) {
          m.ShowDisplacement = true;
          m.CurrentLoadCase = 5;
        }, "Undeformed Shape"},
-      {"column steel", [](Model& m) {
+      {"column steel, in cm2", [](Model& m) {
          m.ShowDesignResults = true;
          m.DesignResultKind = 11;
-       }, GetText(3317)},
+       }, GetText(3317) + " (cm2)"},
+      {"beam steel, in cm2", [](Model& m) {
+         m.ShowDesignResults = true;
+         m.DesignResultKind = 2;
+       }, "Beam Steel Area (cm2)"},
+      {"the trusses' stresses, in kG/cm2", [](Model& m) {
+         m.ShowDesignResults = true;
+         m.DesignResultKind = 3;
+       }, "QUORVAT - Truss Stress (kG/cm2)"},
+      {"reactions of a kN model: in tonnes, as Details lists them", [](Model& m) {
+         m.ShowReactions = true;
+         m.ForceFactor = 10;
+       }, "Support Reaction Diagram - Load case  2 (T, T.m)"},
   };
   for (const auto& c : cases) {
     Model model;
@@ -428,6 +441,21 @@ TEST(PrintedPage, FileProposedBesideTheModel) {
   model.ForceComponent = 1;
   EXPECT_EQ(PrintedPictureName(model), "N_env");
   EXPECT_EQ(PrintFileBesideModel(model, "frame7"), "/work/models/FRKN_frame7.pdf");
+  // The pictures written as BMP or DXF, and the reports of Details, beside the model too.
+  EXPECT_EQ(OutputFileBesideModel(model, PrintedPictureName(model), ".bmp"), "/work/models/FRKN_N_env.bmp");
+  model.CurrentLoadCase = 2;
+  const std::pair<ResultReportKind, const char*> reports[] = {
+      {ResultReportKind::MemberForces, "/work/models/FRKN_forces_2.pdf"},
+      {ResultReportKind::MemberDesign, "/work/models/FRKN_design.pdf"},
+      {ResultReportKind::JointDisplacements, "/work/models/FRKN_displacements_2.pdf"},
+      {ResultReportKind::JointReactions, "/work/models/FRKN_reactions_2.pdf"}};
+  for (const auto& [kind, file] : reports) {
+    ResultReport report;
+    report.kind = kind;
+    EXPECT_EQ(PrintFileBesideModel(model, ReportPrintName(model, report)), file);
+  }
+  Model unnamed;
+  EXPECT_EQ(OutputFileBesideModel(unnamed, "view", ".dxf"), "");
 }
 
 TEST(PrintedPage, AnOutputGivesBackZoomOriginAndTargetHoweverItEnds) {

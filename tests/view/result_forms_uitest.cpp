@@ -7,13 +7,17 @@
 #include <QListView>
 #include <QApplication>
 #include <QPrinter>
+#include <QPrinterInfo>
+#include <QPushButton>
 #include <QScrollBar>
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "common/TestHome.h"
+#include "core/ui/FileDialog.h"
 #include "view/ui/ResultReportForm.h"
 
 namespace quorvat {
@@ -39,6 +43,23 @@ TEST(ResultForms, ReportFormListsItsLines) {
     form.grab().save(QString::fromStdString(std::string(shot) + "/report_form.png"));
   }
   EXPECT_TRUE(form.ListBox->font().fixedPitch() || form.ListBox->font().family().contains(QStringLiteral("Mono")));
+}
+
+// Print without a printer proposes its PDF file beside the model, named after the report, never in
+// the folder another model's file went to last.
+TEST(ResultForms, PrintProposesThePdfBesideTheModel) {
+  if (!QPrinterInfo::defaultPrinter().isNull()) GTEST_SKIP() << "a printer is set up";
+  std::optional<FileDialogOptions> asked;
+  SetFileDialogRedirect([&asked](const FileDialogOptions& options) {
+    asked = options;
+    return std::optional<QString>();
+  });
+  TfrmResultReport form(Report(3), nullptr, "/work/models/FRKN_design.pdf");
+  form.BtIn->click();
+  SetFileDialogRedirect(nullptr);
+  ASSERT_TRUE(asked);
+  EXPECT_EQ(asked->Folder, QStringLiteral("/work/models"));
+  EXPECT_EQ(asked->FileName, QStringLiteral("FRKN_design.pdf"));
 }
 
 // The heads stand over the lines' characters in the same face, from the same left edge, also when

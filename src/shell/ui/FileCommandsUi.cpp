@@ -88,6 +88,7 @@ FileDialogOptions FileDialogOptionsOf(const FileChoice& choice) {
   options.CancelText = UiText(choice.CancelTextId);
   options.Filter = UiText(choice.FilterId);
   options.FileName = PathText(choice.InitialName);
+  if (!choice.InitialFolder.empty()) options.Folder = PathText(choice.InitialFolder);
   return options;
 }
 

@@ -105,8 +105,8 @@ class ReportListView final : public QListView {
 
 }  // namespace
 
-TfrmResultReport::TfrmResultReport(ResultReport report, QWidget* parent)
-    : QDialog(parent), report_(std::move(report)) {
+TfrmResultReport::TfrmResultReport(ResultReport report, QWidget* parent, std::string printFile)
+    : QDialog(parent), report_(std::move(report)), printFile_(std::move(printFile)) {
   setObjectName(QString::fromLatin1(FormName(report_.kind)));
   heads_ = ReportHeads(report_);
   auto* lines = new ReportListView(this);
@@ -141,7 +141,10 @@ TfrmResultReport::TfrmResultReport(ResultReport report, QWidget* parent)
   const int context = ReportHelpContext(report_);
   ConnectDialogHelp(this, help, context);
   connect(BtIn, &QPushButton::clicked, this, [this] {
-    if (const std::unique_ptr<QPrinter> printer = DefaultPrinter(this)) PrintResultReport(report_, *printer);
+    // Proposed in the model's own folder, never the last folder another model's file went to.
+    if (const std::unique_ptr<QPrinter> printer = DefaultPrinter(this, QString::fromStdString(printFile_))) {
+      PrintResultReport(report_, *printer);
+    }
   });
   PrepareForm(this);
   setWindowTitle(QString::fromStdString(report_.caption));

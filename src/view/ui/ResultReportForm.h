@@ -20,7 +20,8 @@ namespace quorvat {
 class TfrmResultReport : public QDialog {
   Q_OBJECT
  public:
-  TfrmResultReport(ResultReport report, QWidget* parent = nullptr);
+  // `printFile`: the PDF file its print proposes when no printer is set up (beside the model).
+  TfrmResultReport(ResultReport report, QWidget* parent = nullptr, std::string printFile = {});
 
   const ResultReport& Report() const { return report_; }
   QListView* Heads = nullptr;    // one row per head line (ReportHeads), inside ListBox's frame
@@ -30,6 +31,7 @@ class TfrmResultReport : public QDialog {
 
  private:
   ResultReport report_;
+  std::string printFile_;
   std::vector<std::string> heads_;
 };
 

@@ -18,6 +18,7 @@
 #include "view/DisplacedShape.h"
 #include "view/ResultLayers.h"
 #include "view/ResultReports.h"
+#include "view/ViewOutput.h"
 #include "view/ViewSelection.h"
 #include "view/ui/MemberForcePopupDialog.h"
 #include "view/ui/ResultChooserDialog.h"
@@ -77,7 +78,7 @@ void RunDiagramCommand(ProgramContext& program, ResultDiagram diagram) {
 
 void RunDesignDiagram(ProgramContext& program, const DesignDiagramSpec& spec) {
   program.edit().ApplyAlways(ChangeDisplay, [&spec](Model& model) { ShowDesignDiagram(model, spec.kind); });
-  program.window().SetResultsTitle(UiText(spec.titleText));
+  program.window().SetResultsTitle(UiText(spec.titleText) + QString::fromStdString(DesignResultUnitSuffix(spec.kind)));
   program.window().SetStatusText(UiText(DesignHintText));
 }
 
@@ -168,7 +169,8 @@ void RunViewingDialog(ProgramContext& program, Show&& show) {
 
 void ShowReport(ProgramContext& program, ResultReport report) {
   RunViewingDialog(program, [&] {
-    TfrmResultReport form(std::move(report), program.window().DialogParent());
+    const std::string printFile = PrintFileBesideModel(program.model(), ReportPrintName(program.model(), report));
+    TfrmResultReport form(std::move(report), program.window().DialogParent(), printFile);
     form.exec();
   });
 }

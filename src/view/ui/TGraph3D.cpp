@@ -3,6 +3,7 @@
 
 #include <QWheelEvent>
 
+#include <filesystem>
 #include <utility>
 
 #include <QBuffer>
@@ -58,11 +59,17 @@ int ShownPlane(const Model& model, int theta, int phi) {
 
 // The file a BMP or DXF output writes: the name gets the filter's ending, and an existing file is
 // replaced only on yes (no goes back to the dialog).
-std::optional<std::string> ChooseOutputFile(QWidget* parent, int filterText) {
+// Proposed in the model's own folder, named from its base and what the view shows (`proposed`).
+std::optional<std::string> ChooseOutputFile(QWidget* parent, int filterText, const std::string& proposed) {
   FileDialogOptions options;
   options.Title = UiText(TextId::SaveViewCaption);
   options.OkText = UiText(TextId::SaveButton);
   options.Filter = UiText(filterText);
+  if (!proposed.empty()) {
+    const std::filesystem::path file(proposed);
+    options.Folder = QString::fromStdString(file.parent_path().string());
+    options.FileName = QString::fromStdString(file.filename().string());
+  }
   const std::optional<QString> chosen = ChooseFileNameToWrite(parent, options);
   if (!chosen) return std::nullopt;
   return chosen->toStdString();
@@ -360,7 +367,9 @@ void TGraph3D::OutputView(int kind) {
     return;
   }
   const bool bitmap = kind == 1;
-  const std::optional<std::string> path = ChooseOutputFile(this, bitmap ? TextId::BitmapFileFilter : TextId::DxfFileFilter);
+  const std::optional<std::string> path =
+      ChooseOutputFile(this, bitmap ? TextId::BitmapFileFilter : TextId::DxfFileFilter,
+                       OutputFileBesideModel(model(), PrintedPictureName(model()), bitmap ? ".bmp" : ".dxf"));
   if (!path) return;
   if (bitmap) {
     SaveBitmap(*path);
