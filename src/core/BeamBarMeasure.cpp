@@ -275,29 +275,86 @@ std::vector<FixedPlace> SpanRowFixedPlaces(const BeamBarGeometry& beam, int j, i
 }
 
 double BarEndInsetAt(const BeamBar& bar, const BeamBarGeometry& beam, int support) {
-  const bool top = TopLayer(BarLayer(bar));
+  const int layer = BarLayer(bar);
+  const bool top = TopLayer(layer);
   if (!EndsByRows(beam) || support < 1 || support > static_cast<int>(beam.supportCages.size())) {
     return FaceCover(beam, top);
   }
   const double toCm = CmPerMetre / beam.unitsPerMetre;
   const double d = bar.diameter / MmPerCm;
   const double cage = Of(beam.supportCages, support) * toCm;
-  // The top bars that end on the support come down it in legs: every other bar ends inside them.
+  // The top bars that end on the support come down it in legs: a second top row ends inside the
+  // outer row's legs by the clear distance between the rows, every bar other than a top one inside
+  // the legs of both top rows by the clear distance between bottom bars.
   double legs = 0.0, largestLeg = 0.0;
-  if (!top) {
+  if (layer != 3) {
     for (const BeamBar& other : beam.rows) {
-      if (!TopLayer(BarLayer(other)) || !(other.diameter > 0.0) || !EndsOnSupport(other, beam, support)) continue;
+      const int otherLayer = BarLayer(other);
+      if (!TopLayer(otherLayer) || (top && otherLayer != 3) || !(other.diameter > 0.0) ||
+          !EndsOnSupport(other, beam, support)) {
+        continue;
+      }
       const double legDiameter = other.diameter / MmPerCm;
-      const double leg = BarEndInset(OuterRowCentre(RowCover(beam, true), legDiameter), legDiameter, cage, 0.0, 0.0);
-      legs = std::max(legs, leg + legDiameter / 2);
+      legs = std::max(legs, BarEndInsetAt(other, beam, support) * toCm + legDiameter / 2);
       largestLeg = std::max(largestLeg, legDiameter);
     }
   }
-  const double clear = LeastClearSpacing(false, std::max(d, largestLeg));
+  const double clear = LeastClearSpacing(top, std::max(d, largestLeg));
   return BarEndInset(OuterRowCentre(RowCover(beam, top), d), d, cage, legs, clear) / toCm;
 }
 
-std::pair<double, double> LegLevels(const BeamBar& bar, const BeamBarGeometry& beam, int j) {
+namespace {
+
+// How far below span j's top the foot of the leg that `bar` turns down into at support k stands,
+// its row `rowDepth` and the bottom outer row `bottomDepth` below the top: at the bottom outer
+// row's centre, or where the leg would meet a bar that runs on through the support (a bottom bar,
+// a side bar, a second top bar at its place across, their half diameters apart or less) touching
+// that bar from above, the first such bar below its row. Decisions saved before (EndsByRows false)
+// keep the leg down to the bottom row.
+double LegFootDepth(const BeamBar& bar, const BeamBarGeometry& beam, int j, int support, double rowDepth,
+                    double bottomDepth) {
+  if (!EndsByRows(beam) || !CornersAtSideInset(beam) || !InBeam(beam, j) || support < 1 ||
+      support > static_cast<int>(beam.supportWidths.size()) || beam.spanWidths.size() != beam.spanLengths.size() ||
+      !(bar.diameter > 0.0)) {
+    return bottomDepth;
+  }
+  const double u = beam.unitsPerMetre;
+  const double same = SamePlace * u;
+  const BeamLine line(beam);
+  const double x = line.SpanStart(support);
+  const double width = Of(beam.spanWidths, j) * 1000.0 / u;
+  const std::vector<double> legs = BarsAcross(bar, beam, line, j, x);
+  double foot = bottomDepth;
+  for (const BeamBar& other : beam.rows) {
+    if (&other == &bar || other == bar || other.count < 1 || !(other.diameter > 0.0)) continue;
+    if (!(line.At(other.startSpan, other.startPos) < x - same && x + same < line.At(other.endSpan, other.endPos))) {
+      continue;
+    }
+    if (!StandsAtOwnLevel(other, beam, j)) continue;
+    const int layer = BarLayer(other);
+    std::vector<double> across;
+    if (layer == SideLayer) {
+      // Side bars stand against the stirrup's legs, which touch the corner bars.
+      const double at = width / 2 - SpanSideInset(beam, j) - other.diameter / 2;
+      across = {-at, at};
+    } else if (RowLayer(layer)) {
+      across = BarsAcross(other, beam, line, j, x);
+    }
+    const double touch = (bar.diameter + other.diameter) / 2 - SameLevel * 1000.0;
+    const bool meets = std::any_of(legs.begin(), legs.end(), [&](double leg) {
+      return std::any_of(across.begin(), across.end(), [&](double c) { return std::fabs(leg - c) < touch; });
+    });
+    if (!meets) continue;
+    for (const double depth : BarRowDepths(other, beam, j)) {
+      if (depth > rowDepth + same) foot = std::min(foot, depth - other.diameter / 2 / 1000.0 * u);
+    }
+  }
+  return foot;
+}
+
+}  // namespace
+
+std::pair<double, double> LegLevels(const BeamBar& bar, const BeamBarGeometry& beam, int j, int support) {
   const double fixed = FixedBarEndCover * beam.unitsPerMetre;
   const double depth = Of(beam.spanDepths, j);
   if (!beam.hasCovers) return {fixed, depth - fixed};
@@ -306,12 +363,14 @@ std::pair<double, double> LegLevels(const BeamBar& bar, const BeamBarGeometry& b
   bottom.top = false;
   bottom.diameter = 0.0;
   const std::vector<double> own = BarRowDepths(bar, beam, j);
-  return {own.empty() ? fixed : own.front(), BarRowDepths(bottom, beam, j).front()};
+  const double row = own.empty() ? fixed : own.front();
+  const double bottomRow = BarRowDepths(bottom, beam, j).front();
+  return {row, support > 0 ? LegFootDepth(bar, beam, j, support, row, bottomRow) : bottomRow};
 }
 
 BarEndOnSupport BarEndAt(const BeamBar& bar, const BeamBarGeometry& beam, int support, int span, double up) {
   const bool top = TopLayer(BarLayer(bar));
-  const auto [fromTop, bottomFromTop] = top ? LegLevels(bar, beam, span) : std::pair{0.0, 0.0};
+  const auto [fromTop, bottomFromTop] = top ? LegLevels(bar, beam, span, support) : std::pair{0.0, 0.0};
   return EndOnSupport(Of(beam.supportWidths, support), BarEndInsetAt(bar, beam, support), top, fromTop, bottomFromTop,
                       top ? 0.0 : up);
 }
@@ -348,14 +407,65 @@ std::vector<BarLevelCrank> BarLevelCranks(const BeamBar& bar, const BeamBarGeome
   return cranks;
 }
 
+namespace {
+
+// How far in towards the beam's line (mm) the bars of `bar`, run on past the soffit step at support
+// k from span `own` into the deeper span `into`, move there, so that each stands clear of the legs
+// that the deeper span's bottom bars are bent up into at that support: past every such leg it would
+// meet (their half diameters apart or less across), to touch it at the nearest. 0 where none meets
+// one, for a line without places and where the rows do not stand at the side inset.
+double RunOnShiftAt(const BeamBar& bar, const BeamBarGeometry& beam, int own, int into, int k) {
+  if (!CornersAtSideInset(beam) || static_cast<int>(bar.places.size()) != bar.count || !(bar.diameter > 0.0)) return 0.0;
+  const BeamLine line(beam);
+  const double x = line.SpanStart(k);
+  struct Leg {
+    double across, diameter;
+  };
+  std::vector<Leg> legs;
+  for (const BeamBar& other : beam.rows) {
+    const int layer = BarLayer(other);
+    if (&other == &bar || other == bar || (layer != 1 && layer != 2) || !(other.diameter > 0.0)) continue;
+    const bool startsHere = k == into && other.startSpan == into && other.startPos == 0.0 && other.startUp > 0.0;
+    const bool endsHere = k == into + 1 && other.endSpan == into && FinishesOnSupport(other, beam) && other.endUp > 0.0;
+    if (!startsHere && !endsHere) continue;
+    for (const double across : BarsAcross(other, beam, line, into, x)) legs.push_back({across, other.diameter});
+  }
+  const double tiny = SameLevel * 1000.0;
+  double shift = 0.0;
+  for (const double centre : BarsAcross(bar, beam, line, own, x)) {
+    double from = std::fabs(centre);  // from the beam's line, on the bar's side
+    for (bool moved = true; moved && from > 0.0;) {
+      moved = false;
+      for (const Leg& leg : legs) {
+        if (leg.across * centre < 0.0) continue;
+        const double need = (bar.diameter + leg.diameter) / 2;
+        if (std::fabs(from - std::fabs(leg.across)) < need - tiny) {
+          from = std::fabs(leg.across) - need;
+          moved = true;
+        }
+      }
+    }
+    shift = std::max(shift, std::fabs(centre) - std::max(from, 0.0));
+  }
+  return shift;
+}
+
+}  // namespace
+
 double PlanCrankAt(const BeamBar& bar, const BeamBarGeometry& beam, int j) {
   const double u = beam.unitsPerMetre;
   if (!RowLayer(BarLayer(bar)) || !Valid(bar, beam) || beam.spanWidths.size() != beam.spanLengths.size() ||
       j < bar.startSpan || j >= bar.endSpan) {
     return 0.0;
   }
-  // A bar run on past a soffit step keeps its own span's place as it keeps its level.
-  if (!StandsAtOwnLevel(bar, beam, j) || !StandsAtOwnLevel(bar, beam, j + 1)) return 0.0;
+  // A bar run on past a soffit step keeps its own span's place as it keeps its level, but where a
+  // leg the deeper span's bottom bars are bent up into stands there: it is cranked in past it.
+  if (!StandsAtOwnLevel(bar, beam, j) || !StandsAtOwnLevel(bar, beam, j + 1)) {
+    const int own = LevelSpanOf(bar, beam, j);
+    if (own != j && own != j + 1) return 0.0;
+    const double shift = RunOnShiftAt(bar, beam, own, own == j ? j + 1 : j, j + 1);
+    return shift > SameLevel * 1000.0 ? shift / 1000.0 * u : 0.0;
+  }
   const double change = std::fabs(Of(beam.spanWidths, j) - Of(beam.spanWidths, j + 1));
   if (change <= SameLevel * u) return 0.0;
   double offset = 0.0;
@@ -369,7 +479,9 @@ double PlanCrankAt(const BeamBar& bar, const BeamBarGeometry& beam, int j) {
     const double x = line.SpanStart(j + 1);
     const std::vector<double> before = BarsAcross(bar, beam, line, j, x);
     const std::vector<double> after = BarsAcross(bar, beam, line, j + 1, x);
+    // A middle bar (place 0) stays on the beam's line: it is not cranked.
     for (std::size_t k = 0; k < before.size() && k < after.size(); ++k) {
+      if (k < bar.places.size() && bar.places[k] == 0) continue;
       offset = std::max(offset, std::fabs(after[k] - before[k]) / 1000.0 * u);
     }
   }

@@ -88,9 +88,11 @@ inline bool EndsByRows(const BeamBarGeometry& beam) {
 
 // How far in from the far face of support `support` (model units) the end of `bar` stands, where
 // it ends there: by the rule of its row (BarEndInset, core/BeamBarEnd.h: its own face's rule for a
-// bar of its diameter, inside the column's bars, and a bar other than a top one inside the legs of
-// the top bars that end there by the least clear distance between bottom bars); in decisions saved
-// before (EndsByRows false) its face's design cover, without the covers the fixed one.
+// bar of its diameter, inside the column's bars; a second top bar inside the legs of the outer top
+// bars that end there by the least clear distance between top rows; any bar other than a top one
+// inside the legs of the top bars of both rows that end there by the least clear distance between
+// bottom bars); in decisions saved before (EndsByRows false) its face's design cover, without the
+// covers the fixed one.
 double BarEndInsetAt(const BeamBar& bar, const BeamBarGeometry& beam, int support);
 
 // The cut length of one bar, as the drawings' bar schedule measures it: the straight run; at an
@@ -181,10 +183,13 @@ std::vector<double> BarRowDepths(const BeamBar& bar, const BeamBarGeometry& beam
 // section, where a line gives no places, and without the corners at the side inset.
 std::vector<FixedPlace> SpanRowFixedPlaces(const BeamBarGeometry& beam, int j, int layer);
 
-// The levels below span j's top a top bar's leg joins at a support: its own row's and the bottom
-// outer row's (its bars in span j where `bar` passes them); without the covers at the fixed cover
-// from each face.
-std::pair<double, double> LegLevels(const BeamBar& bar, const BeamBarGeometry& beam, int j);
+// The levels below span j's top a top bar's leg joins at support `support`: its own row's, and
+// the bottom outer row's (its bars in span j where `bar` passes them) or, where the leg would meet
+// a bar that runs on through the support at its place across (a bottom bar, a side bar), that
+// bar's upper face, so that the leg stops on it; without the covers at the fixed cover from each
+// face, in decisions saved before (EndsByRows false) down to the bottom row. Support 0: down to
+// the bottom row.
+std::pair<double, double> LegLevels(const BeamBar& bar, const BeamBarGeometry& beam, int j, int support);
 
 // The end of `bar` over support `support` of span `span` (EndOnSupport): on into the support to its
 // end's inset (BarEndInsetAt) and its leg, a top bar's from its row down to the bottom outer row,
@@ -209,10 +214,13 @@ std::vector<BarLevelCrank> BarLevelCranks(const BeamBar& bar, const BeamBarGeome
 
 // The offset in plan (the record's unit) by which `bar` is cranked where it goes on through the
 // support after span j into a span of another width: the most any of its bars moves across there,
-// each at its place in its row on either side; a line without places keeps its outer bars at each
+// each at its place in its row on either side, a middle bar (place 0) not counted, which stays on
+// the beam's line uncranked; a line without places keeps its outer bars at each
 // span's faces (half the difference of the widths), a single bar on the beam's line. 0 where the
-// width does not change, for a line that does not run through that support, for side bars and for
-// a bar run on past a soffit step, which keeps its own span's place.
+// width does not change, for a line that does not run through that support and for side bars. A
+// bar run on past a soffit step keeps its own span's place, but where a leg the deeper span's bottom
+// bars are bent up into at that support stands at its place across, the bar is cranked in past that
+// leg to touch it at the nearest (the most any of its bars so moves).
 double PlanCrankAt(const BeamBar& bar, const BeamBarGeometry& beam, int j);
 
 // The bar's straight run along the beam, and what its cranks (level and plan) add to it.

@@ -1847,6 +1847,8 @@ constexpr LanguageEntry EnglishEntries[] = {
     {18501, "   ... and %s more."},
     {18502, "sides 1 and 2, each"},
     {18503, "%s, segment %s, %s: %s cm2 asked; no bars of %s to %s mm give that at the 50 mm clear spacing of bars cast upright in the %s x %s section (they hold %s cm2 at most), nor would bars of any size up to %s mm (%s cm2 at most). Enlarge the section or choose a higher concrete grade, and run the analysis again."},
+    {18504, "%s, %s face: laid with corner bars of %s mm and at most %s bars a row, where its laps could not be laid with the bars it would otherwise have taken (corner bars of %s mm, %s bars a row)."},
+    {18505, "%s whose faces were laid with fewer, larger bars"},
 };
 // clang-format on
 

@@ -1852,6 +1852,8 @@ constexpr LanguageEntry VietnameseEntries[] = {
     {18501, "   ... và %s dòng khác."},
     {18502, "mặt 1 và 2, mỗi mặt"},
     {18503, "%s, đoạn cột %s, %s: cần %s cm2; không có cách bố trí thép đường kính %s đến %s mm nào đạt được với khoảng hở 50 mm của thép đặt đứng khi đổ bê tông trong tiết diện %s x %s (nhiều nhất %s cm2), thép mọi đường kính đến %s mm cũng không đạt (nhiều nhất %s cm2). Hãy tăng tiết diện hoặc chọn bê tông cấp cao hơn, rồi chạy lại phân tích."},
+    {18504, "%s, %s: bố trí thanh góc %s mm và nhiều nhất %s thanh một hàng, vì không nối được các thanh lẽ ra được chọn (thanh góc %s mm, %s thanh một hàng)."},
+    {18505, "%s có mặt được bố trí ít thanh hơn với đường kính lớn hơn"},
 };
 // clang-format on
 

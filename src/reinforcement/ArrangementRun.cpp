@@ -211,6 +211,10 @@ std::string NoteLine(const std::string& name, const ArrangementNote& note, const
     case ArrangementProblem::PassNotHeld:
       return FormatText(ReinforcementText::PassNotHeld, {name, face, std::to_string(note.Diameter), value,
                                                          FixedText(note.Provided, 1), FixedText(note.Required, 1)});
+    case ArrangementProblem::FewerLargerBars:
+      return FormatText(ReinforcementText::FewerLargerBars,
+                        {name, face, std::to_string(note.Diameter), std::to_string(note.Value),
+                         std::to_string(note.Smallest), std::to_string(note.Third)});
     case ArrangementProblem::ColumnFaceTooSmall: {
       const std::string faces = note.Face == 3 ? GetText(ReinforcementText::FaceSides3And4) : face;
       // Where no bar of any size would serve it, larger bars are no remedy.
@@ -348,6 +352,13 @@ void ArrangeMember(Model& model, TDetailingMember& member, ArrangementWork& work
   ArrangeMemberOnce(model, member, work, results, stockLength);
   std::array<bool, 2> failing = FacesWithLapsNotLaid(member);
   if (member.Kind != 1 || member.Arranged == MemberNotArranged || (!failing[0] && !failing[1])) return;
+  // What each face took by itself: its corner bars and the most bars a row held.
+  const auto taken = [&](bool top) {
+    const int corner = top ? work.topCornerIndex : work.bottomCornerIndex;
+    const int mm = corner >= 1 && corner <= BarDiameterCount ? static_cast<int>(std::lround(BarDiameter(corner) * 10.0)) : 0;
+    return std::pair{mm, MostBarsInRow(member, top)};
+  };
+  const std::array<std::pair<int, int>, 2> byItself{taken(false), taken(true)};
   std::array<std::vector<ArrangementWork::FaceBound>, 2> tries;
   for (const bool top : {false, true}) {
     tries[top ? 1 : 0] = FaceBoundsToTry(top ? work.topCornerIndex : work.bottomCornerIndex,
@@ -368,6 +379,20 @@ void ArrangeMember(Model& model, TDetailingMember& member, ArrangementWork& work
     if (!moved) break;
     ArrangeMemberOnce(model, member, work, results, stockLength);
     if (member.Arranged == MemberArranged) {
+      // Each face laid otherwise than by itself is named with the bars it would have taken.
+      for (const bool top : {false, true}) {
+        const std::size_t f = top ? 1 : 0;
+        if (work.faceBounds[f] == ArrangementWork::FaceBound{}) continue;
+        const auto [corner, most] = taken(top);
+        ArrangementNote note;
+        note.Problem = ArrangementProblem::FewerLargerBars;
+        note.Face = top ? 2 : 1;
+        note.Diameter = corner;
+        note.Value = most;
+        note.Smallest = byItself[f].first;
+        note.Third = byItself[f].second;
+        work.notes.push_back(note);
+      }
       work.faceBounds = {};
       return;
     }
@@ -412,6 +437,7 @@ NoteReason ReasonOf(ArrangementProblem problem) {
     case ArrangementProblem::LapNotHeld:
     case ArrangementProblem::LapTooLong:
     case ArrangementProblem::PassNotHeld: return {ReinforcementText::CountLapsNotLaid, true};
+    case ArrangementProblem::FewerLargerBars: return {ReinforcementText::CountFewerLargerBars, true};
   }
   return {DrawingText::CountNotArranged, false};
 }

@@ -53,6 +53,11 @@ enum class ArrangementProblem {
   // value: the inner support where a beam's bars (Face, Diameter) stop from both sides and cannot
   // pass each other: Provided the clear distance beside them and Required the least the code asks.
   PassNotHeld,
+  // A beam face (Face) whose laps could not be laid with the bars it takes by itself, laid with
+  // fewer, larger bars: the corner bars (Diameter, mm) and the most bars a row holds (Value) it
+  // was laid with, and those it would otherwise have taken (Smallest, mm, and Third). Not a
+  // shortfall: the member is arranged.
+  FewerLargerBars,
 };
 
 struct ArrangementNote {

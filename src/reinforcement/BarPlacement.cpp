@@ -183,13 +183,14 @@ std::vector<RaisedCover> RaisedCovers(const TDetailingMember& member, const Memb
 
 std::vector<std::string> RaisedCoverLines(const TDetailingMember& member, const MemberCovers& coversCm) {
   const double mmPerCm = 10.0;
+  // To a tenth of a millimetre, as the sheets write the covers (37.5, not 38).
+  const auto mm = [mmPerCm](double cm) { return RealText(std::round(cm * mmPerCm * 10.0) / 10.0); };
   std::vector<std::string> lines;
   for (const RaisedCover& raised : RaisedCovers(member, coversCm)) {
     const int face = member.Kind != 1 ? ReinforcementText::FaceEvery
                                       : (raised.face == 2 ? ReinforcementText::FaceTop : ReinforcementText::FaceBottom);
     lines.push_back(FormatText(ReinforcementText::CoverRaised, {Tcvn3ToUtf8(member.Name.view()), GetText(face),
-                                                                FixedText(raised.setting * mmPerCm, 0),
-                                                                FixedText(raised.laid * mmPerCm, 0)}));
+                                                                mm(raised.setting), mm(raised.laid)}));
   }
   return lines;
 }

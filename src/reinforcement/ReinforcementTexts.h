@@ -27,6 +27,10 @@ inline constexpr int LapBarTooLong = 18483;
 // A beam's bars stopped at a support from both sides that cannot pass each other there: member,
 // face, diameter, support, mm clear, mm needed.
 inline constexpr int PassNotHeld = 18484;
+// A beam face laid with fewer, larger bars where its laps could not be laid: member, face, corner
+// diameter and most bars a row laid, those it would otherwise have taken; and their count.
+inline constexpr int FewerLargerBars = 18504;
+inline constexpr int CountFewerLargerBars = 18505;
 // A column's faces about its second axis, and the column segments for which no bars fit.
 inline constexpr int FaceSide3 = 18253;
 inline constexpr int FaceSide4 = 18254;

@@ -109,4 +109,78 @@ TEST(BeamBarMeasure, TheUnitAndThePieces) {
   EXPECT_NEAR(PieceCutLength(piece, Bar(true), beam), 3.0 + 0.15 + 0.4, 1e-12);
 }
 
+// Two spans of 6 m, 0.3 x 0.7, on columns 0.6 wide whose cages stand 56 mm in, at 25 mm cover with
+// at least 20 mm and the bar over a bar and 23 mm to the stirrup's inside. Each line is given by
+// its layer, diameter, spans and places (corners 1 and -1).
+BeamBarGeometry Caged(std::vector<BeamBar> rows) {
+  BeamBarGeometry beam = TwoSpans(0.7, 0.7);
+  beam.spanLengths = {6.0, 6.0};
+  beam.supportWidths = {0.6, 0.6, 0.6};
+  beam.hasCovers = true;
+  beam.topCover = beam.bottomCover = 0.025;
+  beam.leastOverBar = 0.02;
+  beam.leastToStirrupInside = 0.023;
+  beam.supportCages = {0.056, 0.056, 0.056};
+  beam.rows = std::move(rows);
+  return beam;
+}
+
+BeamBar Line(int layer, double diameter, int from, int to, int count = 2) {
+  BeamBar bar;
+  bar.startSpan = from;
+  bar.endSpan = to;
+  bar.endPos = 6.0;
+  bar.top = layer == 3 || layer == 4;
+  bar.layer = layer;
+  bar.count = count;
+  bar.diameter = diameter;
+  bar.places = count == 2 ? std::vector<int>{1, -1} : std::vector<int>{};
+  return bar;
+}
+
+// By hand. The top corners (Ø32) stand 48 mm below the top (max(25, 32 + 16, 23 + 16)) and 32 mm in
+// from the sides, their centres 102 mm off the beam's line; they end at support 2 inside the
+// column's bars, 56 + 16 = 72 mm from its far face. A Ø25 bottom corner that runs through stands
+// 37.5 mm over the soffit (662.5 mm down) and 105.5 mm off the line: 3.5 mm from the leg across, so
+// the leg stops on its upper face at 650 mm: 602 mm long, not 614.5. Ø10 side bars at mid-depth
+// that run through stand 113 mm off the line, 11 mm from the leg: it stops at 345 mm, 297 mm long.
+// A middle Ø25 bottom bar (on the line) does not stop it. A second top row (Ø22) ends inside the
+// corners' legs by the 30 mm between top rows, never less than the larger bar: 72 + 16 + 32 + 11 =
+// 131 mm from the face; a bottom bar that ends there inside both rows' legs by 25 mm, never less than
+// the larger bar: 131 + 11 + 32 + 12.5 = 186.5 mm.
+TEST(BeamBarMeasure, LegsStopOnTheBarsThatRunThroughAndEndsStandInsideTheLegs) {
+  const BeamBar top = Line(3, 32, 1, 1);
+  struct Case {
+    const char* what;
+    std::vector<BeamBar> through;
+    double leg;
+  };
+  BeamBar middle = Line(1, 25, 1, 2, 1);
+  middle.places = {0};
+  const std::vector<Case> cases{
+      {"nothing runs through", {}, 0.6625 - 0.048},
+      {"a bottom corner runs through", {Line(1, 25, 1, 2)}, 0.650 - 0.048},
+      {"and side bars", {Line(1, 25, 1, 2), Line(5, 10, 1, 2)}, 0.345 - 0.048},
+      {"a middle bottom bar", {Line(1, 25, 1, 1), middle}, 0.6625 - 0.048},
+  };
+  for (const Case& c : cases) {
+    std::vector<BeamBar> rows{top};
+    if (c.through.empty()) rows.push_back(Line(1, 25, 1, 1));
+    rows.insert(rows.end(), c.through.begin(), c.through.end());
+    const BeamBarGeometry beam = Caged(rows);
+    const BarEndOnSupport end = BarEndAt(beam.rows.front(), beam, 2, 1, 0.0);
+    EXPECT_NEAR(end.run, 0.3 - 0.072, 1e-12) << c.what;
+    EXPECT_NEAR(end.leg, c.leg, 1e-12) << c.what;
+  }
+  // Decisions saved before the cages keep the leg down to the bottom row.
+  BeamBarGeometry before = Caged({top, Line(1, 25, 1, 2)});
+  before.supportCages.clear();
+  EXPECT_NEAR(BarEndAt(before.rows.front(), before, 2, 1, 0.0).leg, 0.6625 - 0.048, 1e-12);
+
+  const BeamBarGeometry rows = Caged({top, Line(4, 22, 1, 1), Line(1, 25, 1, 1)});
+  EXPECT_NEAR(BarEndInsetAt(rows.rows[0], rows, 2), 0.072, 1e-12);
+  EXPECT_NEAR(BarEndInsetAt(rows.rows[1], rows, 2), 0.131, 1e-12);
+  EXPECT_NEAR(BarEndInsetAt(rows.rows[2], rows, 2), 0.1865, 1e-12);
+}
+
 }  // namespace

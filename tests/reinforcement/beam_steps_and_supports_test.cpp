@@ -525,6 +525,17 @@ TEST(HeavyFrameBeam, ABeamWhoseRowCannotHoldItsLapsTakesFewerLargerBars) {
   const std::vector<MarkKey> bottom{
       {1, 1, 2, 25, 1, 4}, {1, 2, 1, 20, 1, 1}, {1, 2, 1, 20, 4, 4}, {1, 2, 1, 22, 3, 3}, {1, 3, 2, 22, 2, 2}};
   EXPECT_EQ(BottomMarks(beam), bottom);
+  // Arrange's message counts the member among those arranged of which something is noted and names
+  // the face so laid, with the bars it would otherwise have taken: Ø22 corners in rows of five, laid
+  // with Ø25 corners in rows of four.
+  const std::string named =
+      FormatText(ReinforcementText::FewerLargerBars, {"D1", GetText(ReinforcementText::FaceBottom), "25", "4", "22", "5"});
+  EXPECT_NE(a.messages.find(named), std::string::npos) << named << "\n" << a.messages;
+  const std::string counted = FormatText(ReinforcementText::CountFewerLargerBars, {"1"});
+  EXPECT_NE(a.messages.find(counted), std::string::npos) << counted << "\n" << a.messages;
+  const std::string top =
+      FormatText(ReinforcementText::FewerLargerBars, {"D1", GetText(ReinforcementText::FaceTop), "", "", "", ""});
+  EXPECT_EQ(a.messages.find(top.substr(0, top.find(':'))), std::string::npos) << "the top was laid by itself";
   const drawgen::DrawingData data = qvtest::ReadJobBack(a.model, DefaultStockLength);
   ASSERT_EQ(data.BeamCount, 1);
   EXPECT_GE(ExpectLapsBuildable(data.Beams[1]), 6);  // each corner at each of the three inner supports

@@ -150,9 +150,9 @@ double BarEndCover(const dam_l_t& b, const BarLine& bar, int support) {
 }
 
 
-double BentLeg(const dam_l_t& b, const BarLine& bar, int j) {
+double BentLeg(const dam_l_t& b, const BarLine& bar, int j, int support) {
   const BarInBeam in = BarInBeamOf(b, bar);
-  const auto [fromTop, bottomFromTop] = LegLevels(in.Bar(), in.beam, j);
+  const auto [fromTop, bottomFromTop] = LegLevels(in.Bar(), in.beam, j, support);
   return bottomFromTop - fromTop;
 }
 

@@ -41,13 +41,14 @@ struct SideBarPlaces {
 SideBarPlaces SideBarsOf(const dam_l_t& b, const BarLine& bar, double depth);
 
 // How far inside a support's far face a beam bar ends, and the leg of a top bar bent down there
-// (metres, `bar` at a support of span j), as the arrangement measured it (BarEndInsetAt and
+// (metres, `bar` at support `support` of span j), as the arrangement measured it (BarEndInsetAt and
 // LegLevels, core/BeamBarMeasure.h, of the beam read into the one bar record): with the placement
 // its row's rule (inside the column's bars where the job gives the supports' cages, else the face's
 // cover) and a leg from the bar's row down to the bottom outer row (its bars in span j where it
-// passes them); without it the fixed cover and a leg twice it short of the depth.
+// passes them), stopped on a bar that runs on through the support where it comes down; without it
+// the fixed cover and a leg twice it short of the depth.
 double BarEndCover(const dam_l_t& b, const BarLine& bar, int support);
-double BentLeg(const dam_l_t& b, const BarLine& bar, int j);
+double BentLeg(const dam_l_t& b, const BarLine& bar, int j, int support);
 
 // Whether a job's placement stands every row's corner bars of a beam span at one side inset, the
 // stirrup's legs against them all: a newer job's, which gives the least concrete. A placement

@@ -48,6 +48,8 @@ RunOnPlace RunOnPlaceIn(const dam_l_t& b, const BarLine& bar, int j, double posi
   // one's as far in from the sides as the row from its face.
   place.reach = b.Width[m] / 2 - (CornersAtSideInset(b.Placement) ? BeamSideInset(b, m) + bar.Diameter / 2000.0
                                                     : bottom ? b.Depth[m] - below.front() : below.front());
+  // In past the legs the deeper span's bottom bars are bent up into at the step (PlanCrankAt).
+  if (j != m) place.reach -= PlanCrankOffset(b, bar);
   return place;
 }
 

@@ -80,7 +80,7 @@ void DrawBarShape(DrawContext& context, int into, int kind, double position, dou
   const double tick = cover * k;
   const double sin30 = 0.5;
   const double cos30 = std::sqrt(3.0) / 2;
-  const bool leg = kind == TopRow || (kind == SecondTopRow && into > 0);
+  const bool leg = kind == TopRow || kind == SecondTopRow;
   if (leg) {
     // The leg reaches the level of the bottom edge, whichever top row the bar lies in, and ends
     // in a tick at 60 degrees.
@@ -97,11 +97,12 @@ void DrawBarShape(DrawContext& context, int into, int kind, double position, dou
   }
 }
 
-// Where a bar of the job's placement is shaped at a support of span j: its row's level and the
-// leg of a top bar bent down to the bottom row; an older job's bars by the fixed levels.
-RowPlace ShapeRow(const dam_l_t& b, const BarLine& bar, int j) {
+// Where a bar of the job's placement is shaped at support `support` of span j: its row's level and
+// the leg of a top bar bent down to the bottom row (or stopped on a bar that runs through there);
+// an older job's bars by the fixed levels.
+RowPlace ShapeRow(const dam_l_t& b, const BarLine& bar, int j, int support) {
   if (!b.Placement.Given || bar.Kind < TopRow || bar.Kind > BottomRow) return {};
-  return {BeamBarLevels(b, bar, j).front(), BentLeg(b, bar, j)};
+  return {BeamBarLevels(b, bar, j).front(), BentLeg(b, bar, j, support)};
 }
 
 }  // namespace
@@ -266,13 +267,13 @@ void DrawBeamBars(DrawContext& context, int beam, const std::string& layer) {
     if (bar.StartPos == 0) {
       for (const double side : startSides) {
         DrawBarStartShape(context, bar.Kind, bar.StartPos, b.StartX[s], b.StartY[s], b.Angle[s], b.Depth[ms],
-                          b.LevelOffset[ms], b.SupportWidthStart[s], a, side, layer, bar.StartUp, ShapeRow(b, bar, ms));
+                          b.LevelOffset[ms], b.SupportWidthStart[s], a, side, layer, bar.StartUp, ShapeRow(b, bar, ms, s));
       }
     }
     if (EndsAtEndSupport(b, bar)) {
       for (const double side : endSides) {
         DrawBarEndShape(context, bar.Kind, bar.EndPos, b.StartX[e], b.StartY[e], b.Angle[e], b.Depth[me],
-                        b.LevelOffset[me], b.SupportWidthEnd[e], aEnd, side, layer, bar.EndUp, ShapeRow(b, bar, me));
+                        b.LevelOffset[me], b.SupportWidthEnd[e], aEnd, side, layer, bar.EndUp, ShapeRow(b, bar, me, e + 1));
       }
     }
   }

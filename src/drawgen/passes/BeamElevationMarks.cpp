@@ -45,6 +45,8 @@ constexpr double CalloutStepMetres = 0.1;
 constexpr int MaxCalloutSteps = 40;
 constexpr int MaxCalloutStacks = 3;
 constexpr double CalloutStackFactor = 1.5;
+// A callout that finds no clear place so is stacked on at its own place, this many times at most.
+constexpr int MaxCalloutStacksAtPlace = 24;
 // Callouts keep this far clear of the beam's title and its scale.
 constexpr double CalloutBandMargin = 1.0;
 // Where the cut pass writes the cut numbers on the elevation, drawing units.
@@ -209,7 +211,8 @@ std::vector<PlannedCallout> PlanCallouts(dam_l_t& b, double h) {
 }
 
 // Moves each callout, in order, off everything placed before it: first along its bar (forward,
-// then back) by a quarter of its label at a time, then with a longer leader, one stack at a time.
+// then back) by a quarter of its label at a time, then with a longer leader, one stack at a time;
+// one that finds no clear place so stacks on at its own place until it does.
 void SeparateCallouts(const DrawingData& data, int beam, std::vector<PlannedCallout>& plan) {
   const dam_l_t& b = data.Beams[beam];
   const double h = data.MarkTextHeight;
@@ -279,6 +282,15 @@ void SeparateCallouts(const DrawingData& data, int beam, std::vector<PlannedCall
             if (n == 0) break;
           }
         }
+      }
+    }
+    // Nowhere clear within the stacks along its bar: at its own place, its leader lengthened until
+    // it stands clear of every text and circle placed so far.
+    for (int stack = MaxCalloutStacks + 1; stack <= MaxCalloutStacksAtPlace && !found; ++stack) {
+      const double offset = c.offset + stack * CalloutStackFactor * h;
+      if (clear(c.span, c.position, offset)) {
+        c.offset = offset;
+        found = true;
       }
     }
     for (const Box& box : CalloutBoxes(data, b, bar, c.span, c.position, c.offset)) taken.push_back(box);

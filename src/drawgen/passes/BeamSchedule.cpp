@@ -3,6 +3,7 @@
 #include "drawgen/passes/BeamSchedule.h"
 
 #include <array>
+#include <cmath>
 #include <string>
 
 #include "core/Text.h"
@@ -30,12 +31,24 @@ void DrawBeamScheduleHeader(DrawContext& context, int beam) {
   if (beam == 1) DrawScheduleHead(context, BeamScheduleTitle);
 }
 
+namespace {
+
+// A bar's run as its row writes it: with legs, the cut length less the legs as the sketch writes
+// them, so that the sketch's parts add up to the cut length to the millimetre.
+std::string RunText(const BarListRow& row) {
+  if (row.Shape == ShapeClosedStirrup || (row.StartLeg == 0 && row.EndLeg == 0)) return WholeMillimetres(row.RunLength);
+  const auto mm = [](double metres) { return std::round(metres * 1000); };
+  return GeneralNumber(mm(row.TotalLength) - mm(row.StartLeg) - mm(row.EndLeg));
+}
+
+}  // namespace
+
 void DrawBeamScheduleRows(DrawContext& context, int beam) {
   dam_l_t& b = context.data.Beams[beam];
   const std::array<double, 3> classes = DrawLabelledRows(
       context, b.BarList, b.BarListCount,
       [](const BarListRow& row) {
-        return ScheduleRowTexts{std::to_string(row.Mark),          WholeMillimetres(row.RunLength),
+        return ScheduleRowTexts{std::to_string(row.Mark),          RunText(row),
                                 std::to_string(row.Diameter),      WholeMillimetres(row.TotalLength),
                                 std::to_string(row.Count),         CutMetres(row.Count, row.TotalLength),
                                 WeightText(row.Weight)};
