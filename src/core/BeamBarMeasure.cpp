@@ -309,8 +309,9 @@ namespace {
 // its row `rowDepth` and the bottom outer row `bottomDepth` below the top: at the bottom outer
 // row's centre, or where the leg would meet a bar that runs on through the support (a bottom bar,
 // a side bar, a second top bar at its place across, their half diameters apart or less) touching
-// that bar from above, the first such bar below its row. Decisions saved before (EndsByRows false)
-// keep the leg down to the bottom row.
+// that bar from above, the first such bar below its row; over a second top bar that runs on through
+// there it has no leg at all (it ends straight). Decisions saved before (EndsByRows false) keep the
+// leg down to the bottom row.
 double LegFootDepth(const BeamBar& bar, const BeamBarGeometry& beam, int j, int support, double rowDepth,
                     double bottomDepth) {
   if (!EndsByRows(beam) || !CornersAtSideInset(beam) || !InBeam(beam, j) || support < 1 ||
@@ -321,13 +322,17 @@ double LegFootDepth(const BeamBar& bar, const BeamBarGeometry& beam, int j, int 
   const double u = beam.unitsPerMetre;
   const double same = SamePlace * u;
   const BeamLine line(beam);
-  const double x = line.SpanStart(support);
+  // The rows a millimetre inside span j, as its sections stand them: the bars of the other span that
+  // end on the support do not stand among them.
+  const double centre = line.SpanStart(support);
+  const double x = centre + (support == j ? 1.0 : -1.0) * SameLevel * u;
   const double width = Of(beam.spanWidths, j) * 1000.0 / u;
   const std::vector<double> legs = BarsAcross(bar, beam, line, j, x);
   double foot = bottomDepth;
   for (const BeamBar& other : beam.rows) {
     if (&other == &bar || other == bar || other.count < 1 || !(other.diameter > 0.0)) continue;
-    if (!(line.At(other.startSpan, other.startPos) < x - same && x + same < line.At(other.endSpan, other.endPos))) {
+    if (!(line.At(other.startSpan, other.startPos) < centre - same &&
+          centre + same < line.At(other.endSpan, other.endPos))) {
       continue;
     }
     if (!StandsAtOwnLevel(other, beam, j)) continue;
@@ -346,7 +351,10 @@ double LegFootDepth(const BeamBar& bar, const BeamBarGeometry& beam, int j, int 
     });
     if (!meets) continue;
     for (const double depth : BarRowDepths(other, beam, j)) {
-      if (depth > rowDepth + same) foot = std::min(foot, depth - other.diameter / 2 / 1000.0 * u);
+      if (depth <= rowDepth + same) continue;
+      // A top bar that runs on through under it leaves it no leg: it ends straight.
+      if (TopLayer(layer)) return rowDepth;
+      foot = std::min(foot, depth - other.diameter / 2 / 1000.0 * u);
     }
   }
   return foot;
@@ -418,6 +426,10 @@ double RunOnShiftAt(const BeamBar& bar, const BeamBarGeometry& beam, int own, in
   if (!CornersAtSideInset(beam) || static_cast<int>(bar.places.size()) != bar.count || !(bar.diameter > 0.0)) return 0.0;
   const BeamLine line(beam);
   const double x = line.SpanStart(k);
+  // Each span's rows a millimetre inside it, so that the bars of the other span that end on the
+  // support do not stand among them.
+  const double inside = SameLevel * beam.unitsPerMetre;
+  const auto within = [&](int span) { return span < k ? x - inside : x + inside; };
   struct Leg {
     double across, diameter;
   };
@@ -428,11 +440,11 @@ double RunOnShiftAt(const BeamBar& bar, const BeamBarGeometry& beam, int own, in
     const bool startsHere = k == into && other.startSpan == into && other.startPos == 0.0 && other.startUp > 0.0;
     const bool endsHere = k == into + 1 && other.endSpan == into && FinishesOnSupport(other, beam) && other.endUp > 0.0;
     if (!startsHere && !endsHere) continue;
-    for (const double across : BarsAcross(other, beam, line, into, x)) legs.push_back({across, other.diameter});
+    for (const double across : BarsAcross(other, beam, line, into, within(into))) legs.push_back({across, other.diameter});
   }
   const double tiny = SameLevel * 1000.0;
   double shift = 0.0;
-  for (const double centre : BarsAcross(bar, beam, line, own, x)) {
+  for (const double centre : BarsAcross(bar, beam, line, own, within(own))) {
     double from = std::fabs(centre);  // from the beam's line, on the bar's side
     for (bool moved = true; moved && from > 0.0;) {
       moved = false;

@@ -183,4 +183,51 @@ TEST(BeamBarMeasure, LegsStopOnTheBarsThatRunThroughAndEndsStandInsideTheLegs) {
   EXPECT_NEAR(BarEndInsetAt(rows.rows[2], rows, 2), 0.1865, 1e-12);
 }
 
+// A soffit step, tops flush: span 1 0.7 deep, span 2 0.5 deep, both 0.3 wide at first, 25 mm cover
+// with 20 mm over a bar and 23 mm to the stirrup's inside: every row's corners 23 mm in from the
+// sides. Span 1's Ø20 corners are bent up at support 2 (a leg of 230 mm), its Ø20 pair at places
+// 2 and -2 too; span 2's Ø20 corners run on into span 1 at their own level. A corner of span 2
+// stands 150 - 23 - 10 = 117 mm off the beam's line, where span 1's corner leg stands: cranked in by
+// (20 + 20) / 2 = 20 mm to touch it, 97 mm off the line, clear of the pair's legs (span 1's row of
+// 2 + 1 + 2 spread: 58.5 mm off the line, 38.5 mm away). Span 2 0.25 wide: its corners stand 92 mm
+// off the line, 25 mm from the leg: no crank. Span 1's bars not bent up: no leg, no crank.
+TEST(BeamBarMeasure, ARunOnBarIsCrankedInPastTheDeeperSpansLegs) {
+  struct Case {
+    const char* what;
+    double width2;
+    double up;
+    double crank;
+  };
+  const std::vector<Case> cases{
+      {"one width", 0.3, 0.23, 0.020},
+      {"the shallower span narrower", 0.25, 0.23, 0.0},
+      {"no legs", 0.3, 0.0, 0.0},
+  };
+  for (const Case& c : cases) {
+    BeamBarGeometry beam = TwoSpans(0.7, 0.5);
+    beam.spanLengths = {6.5, 3.5};
+    beam.spanWidths = {0.3, c.width2};
+    beam.hasCovers = true;
+    beam.topCover = beam.bottomCover = 0.025;
+    beam.leastOverBar = 0.02;
+    beam.leastToStirrupInside = 0.023;
+    beam.supportCages = {0.05, 0.05, 0.05};
+    BeamBar corners = Line(1, 20, 1, 1);
+    corners.endPos = 6.5;
+    corners.endUp = c.up;
+    BeamBar pair = corners;
+    pair.places = {2, -2};
+    BeamBar middle = Line(1, 18, 1, 1, 1);
+    middle.endPos = 6.5;
+    middle.places = {0};
+    BeamBar runOn = Line(1, 20, 1, 2);
+    runOn.startPos = 6.13;
+    runOn.endPos = 3.5;
+    runOn.levelSpan = 2;
+    beam.rows = {corners, runOn, middle, pair};
+    EXPECT_NEAR(PlanCrankAt(beam.rows[1], beam, 1), c.crank, 1e-9) << c.what;
+    EXPECT_NEAR(CrankedLength(beam.rows[1], beam), PlanCrankAddition(c.crank), 1e-12) << c.what;
+  }
+}
+
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -71,17 +72,24 @@ std::vector<double> DotWidths(const std::string& bytes) {
   return widths;
 }
 
-// Runs the overlap check (ezdxf) on a drawing; its report, empty when nothing overlaps.
-std::string Overlaps(const fs::path& drawing) {
-  const auto script = fs::path(QUORVAT_TEST_DATA_DIR) / "dxf_overlaps.py";
-  const auto report = qvtest::TestHome() / "overlaps-report.txt";
-  const std::string command =
-      "/usr/bin/python3 '" + script.string() + "' '" + drawing.string() + "' >'" + report.string() + "' 2>&1";
+// Runs one of the outside checks (ezdxf) on the files named; its report, and whether it found nothing.
+struct CheckRun {
+  std::string report;
+  bool clean = false;
+};
+CheckRun Check(const char* script, const std::vector<fs::path>& files) {
+  const auto report = qvtest::TestHome() / "check-report.txt";
+  std::string command = "/usr/bin/python3 '" + (fs::path(QUORVAT_TEST_DATA_DIR) / script).string() + "'";
+  for (const fs::path& file : files) command += " '" + file.string() + "'";
+  command += " >'" + report.string() + "' 2>&1";
   const int status = std::system(command.c_str());
-  std::string text = qvtest::ReadBytes(report);
-  if (status != 0 && text.empty()) text = "the check did not run (status " + std::to_string(status) + ")";
-  return text;
+  CheckRun run{qvtest::ReadBytes(report), status == 0};
+  if (!run.clean && run.report.empty()) run.report = "the check did not run (status " + std::to_string(status) + ")";
+  return run;
 }
+
+// The overlap check's report, empty when nothing overlaps.
+std::string Overlaps(const fs::path& drawing) { return Check("dxf_overlaps.py", {drawing}).report; }
 
 bool EndsWith(const std::string& text, const std::string& end) {
   return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
@@ -257,6 +265,8 @@ TEST(DrawingLayout, NothingIsWrittenOverAnythingInTheFixtureDrawings) {
       {"three_columns.dlt", {"frame.dxf"}},
       {"k1_combined_frame.dlt", {"frame.dxf"}},
       {"five_spans_cantilever.dlt", {"frame.dxf"}},
+      {"stopped_top_bars_over_side_bars.dlt", {"frame.dxf"}},
+      {"soffit_step_run_on_bars.dlt", {"frame.dxf"}},
   };
   for (const Case& c : cases) {
     for (const char* drawing : c.drawings) fs::remove(drawgentest::ModelFolder() / drawing);
@@ -265,5 +275,34 @@ TEST(DrawingLayout, NothingIsWrittenOverAnythingInTheFixtureDrawings) {
     for (const char* drawing : c.drawings) {
       EXPECT_EQ(Overlaps(drawgentest::ModelFolder() / drawing), "") << c.job;
     }
+  }
+}
+
+// Every bar read in three dimensions at each support (tests/drawgen/dxf_support_bars.py: the legs and
+// the bars that run through from the elevation, where each stands across from the sections beside the
+// support): no leg stands in a bar it crosses and every bar end stands inside the legs by the clear
+// distance. A 40 x 90 beam whose Ø32 top corners stop at the inner supports over Ø25 bottom corners
+// and Ø10 side bars that run through (their legs stop on the upper side bar), and a beam whose soffit
+// steps, tops flush, 0.70 / 0.50 / 0.70 deep, the shallower span's Ø20 corners run on past the deeper
+// spans' corners bent up (cranked in past their legs).
+TEST(DrawingLayout, BarsAtTheSupportsStandClearOfEachOther) {
+  struct Case {
+    const char* job;
+    int legs;  // at least this many legs read and checked
+  };
+  const Case cases[] = {{"stopped_top_bars_over_side_bars.dlt", 10}, {"soffit_step_run_on_bars.dlt", 8}};
+  for (const Case& c : cases) {
+    fs::remove(drawgentest::ModelFolder() / "frame.dxf");
+    const drawgentest::ProgramRun run = drawgentest::RunOnJob(drawgentest::Fixture(c.job));
+    ASSERT_EQ(run.status, 0) << c.job << ": " << run.errors;
+    const CheckRun check =
+        Check("dxf_support_bars.py", {drawgentest::ModelFolder() / "frame.dxf", drawgentest::ModelFolder() / "frame.dlt"});
+    EXPECT_TRUE(check.clean) << c.job << "\n" << check.report;
+    int legs = 0;
+    EXPECT_EQ(std::sscanf(check.report.substr(check.report.rfind('\n', check.report.size() - 2) + 1).c_str(),
+                          "%d legs checked", &legs),
+              1)
+        << check.report;
+    EXPECT_GE(legs, c.legs) << c.job << "\n" << check.report;
   }
 }

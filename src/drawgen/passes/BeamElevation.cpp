@@ -80,7 +80,8 @@ void DrawBarShape(DrawContext& context, int into, int kind, double position, dou
   const double tick = cover * k;
   const double sin30 = 0.5;
   const double cos30 = std::sqrt(3.0) / 2;
-  const bool leg = kind == TopRow || kind == SecondTopRow;
+  // A top bar turned down into a leg, unless it has none there (over a bar that runs on under it).
+  const bool leg = (kind == TopRow || kind == SecondTopRow) && row.leg != 0;
   if (leg) {
     // The leg reaches the level of the bottom edge, whichever top row the bar lies in, and ends
     // in a tick at 60 degrees.
