@@ -229,6 +229,7 @@ void ResetModel(Model& model) {
   model.WindFactor = 0.0;
   model.EmbedDepth = 0.0;
   for (auto& block : model.SlabRegions) block.Clear();
+  model.FloorLoadFile = FloorLoadFileState{};
   // 7. Design and detailing.
   model.ConcreteDesigns.Clear();
   model.SteelDesigns.Clear();

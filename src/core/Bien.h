@@ -487,6 +487,19 @@ enum class Axis { X = 0, Y = 1, Z = 2 };
 
 // The document: the tables that the model file and its detailing side files hold. A dialog's
 // working copy, a snapshot or a comparison copies this part only.
+// How the members' floor loads stand against the file they come from, `<base>.ts`.
+struct FloorLoadFileState {
+  // The loads are those of a complete reading of the file: a command that changes the members may
+  // carry them with their members.
+  bool Read = false;
+  // A command carried them since: the next save writes the file from them, and until then no
+  // reading of the file replaces them.
+  bool Carried = false;
+  // The members whose floor loads a command could not carry (numbered as they were then): the
+  // floor loads are out of date until they are made again, and the file says so.
+  std::vector<int> NotCarried;
+};
+
 struct ModelDocument {
   // --- elements -----------------------------------------------------------------------------
   std::vector<TGraphNode> Nodes;    // in the order read or created; not number order
@@ -511,6 +524,8 @@ struct ModelDocument {
   int LoadCaseCount = 0;
   TLoadCaseNames LoadCaseNames;
   TSlabRegions SlabRegions;
+  // How the members' floor loads (SlabLoads) stand against <base>.ts.
+  FloorLoadFileState FloorLoadFile;
 
   // --- wind ---------------------------------------------------------------------------------
   std::string WindZone;  // "II,B"

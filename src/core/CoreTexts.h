@@ -17,6 +17,15 @@ inline constexpr int JoinMemberMissingJoint = 18040;  // member
 inline constexpr int JoinMemberZeroLength = 18041;  // member
 inline constexpr int JoinNoMemberNumberLeft = 18042;
 inline constexpr int JoinDropLoadsQuestion = 18043;  // load count
+inline constexpr int JoinDropLoadsWithFloorQuestion = 18515;  // load count, floor loads among them
+
+// Floor loads a command cannot carry with their members (members, why); why: the pieces of a join
+// do not lie end to end, a joined block would be full (most, load case), a load along a member's
+// own axes (member).
+inline constexpr int FloorLoadsNotCarried = 18511;
+inline constexpr int FloorLoadsNotEndToEnd = 18512;
+inline constexpr int FloorLoadsJoinedBeyondCapacity = 18513;
+inline constexpr int FloorLoadAlongOwnAxes = 18514;
 
 // The detailing members' spans after a geometry command, and at Open: a span or detailing member
 // removed when its members were deleted (member, span or segment, the members deleted; member),

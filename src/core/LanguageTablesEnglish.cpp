@@ -1849,6 +1849,16 @@ constexpr LanguageEntry EnglishEntries[] = {
     {18503, "%s, segment %s, %s: %s cm2 asked; no bars of %s to %s mm give that at the 50 mm clear spacing of bars cast upright in the %s x %s section (they hold %s cm2 at most), nor would bars of any size up to %s mm (%s cm2 at most). Enlarge the section or choose a higher concrete grade, and run the analysis again."},
     {18504, "%s, %s face: laid with corner bars of %s mm and at most %s bars a row, where its laps could not be laid with the bars it would otherwise have taken (corner bars of %s mm, %s bars a row)."},
     {18505, "%s whose faces were laid with fewer, larger bars"},
+    {18506, "line %s, load case %s: \"%s\" runs backwards (its end before its start) over %s; such a stretch places no load, and %s %s of it is left out."},
+    {18507, "stretch %s from %s to %s (%s to %s)"},
+    {18508, "The floor loads of %s were not read whole; the loads are taken as read:"},
+    {18509, "The floor loads of %s were not read whole; the analysis runs with the loads as read, without what is passed over:"},
+    {18510, "The floor loads of %s are out of date: a change of the model could not carry those of member(s) %s; make the floor loads again: Load > Automatically transmit Load > Floor"},
+    {18511, "The floor loads of member(s) %s cannot follow this change: %s. They go with the members, and the floor loads are marked out of date until they are made again; make the floor loads again: Load > Automatically transmit Load > Floor"},
+    {18512, "the members do not lie end to end"},
+    {18513, "the joined member would hold more than %s floor loads in load case %s"},
+    {18514, "a floor load of member %s acts along the member's own axes, which the joined member may not share"},
+    {18515, "The members to be joined carry %s loads, %s of them floor loads; the new member will have none of them.\nDo you want to join them?"},
 };
 // clang-format on
 

@@ -1854,6 +1854,16 @@ constexpr LanguageEntry VietnameseEntries[] = {
     {18503, "%s, đoạn cột %s, %s: cần %s cm2; không có cách bố trí thép đường kính %s đến %s mm nào đạt được với khoảng hở 50 mm của thép đặt đứng khi đổ bê tông trong tiết diện %s x %s (nhiều nhất %s cm2), thép mọi đường kính đến %s mm cũng không đạt (nhiều nhất %s cm2). Hãy tăng tiết diện hoặc chọn bê tông cấp cao hơn, rồi chạy lại phân tích."},
     {18504, "%s, %s: bố trí thanh góc %s mm và nhiều nhất %s thanh một hàng, vì không nối được các thanh lẽ ra được chọn (thanh góc %s mm, %s thanh một hàng)."},
     {18505, "%s có mặt được bố trí ít thanh hơn với đường kính lớn hơn"},
+    {18506, "dòng %s, trường hợp tải %s: \"%s\" đi ngược (điểm cuối trước điểm đầu) ở %s; đoạn như vậy không đặt tải, và %s %s của đoạn đó bị bỏ qua."},
+    {18507, "đoạn %s từ %s đến %s (%s đến %s)"},
+    {18508, "Tải sàn của %s không được đọc trọn vẹn; tải trọng được lấy như đã đọc:"},
+    {18509, "Tải sàn của %s không được đọc trọn vẹn; chương trình phân tích chạy với tải trọng như đã đọc, không có phần bị bỏ qua:"},
+    {18510, "Tải sàn của %s đã cũ: một thay đổi của mô hình không mang theo được tải sàn của thanh %s; hãy tạo lại tải sàn: Tải trọng > Tự động truyền tải > Sàn"},
+    {18511, "Tải sàn của thanh %s không đi theo được thay đổi này: %s. Tải sàn đó bị bỏ cùng các thanh, và tải sàn được đánh dấu là đã cũ cho đến khi được tạo lại; hãy tạo lại tải sàn: Tải trọng > Tự động truyền tải > Sàn"},
+    {18512, "các thanh không nối tiếp nhau đầu nối đầu"},
+    {18513, "thanh gộp sẽ giữ hơn %s tải sàn trong trường hợp tải %s"},
+    {18514, "một tải sàn của thanh %s tác dụng theo trục địa phương của thanh, mà thanh gộp có thể không có chung"},
+    {18515, "Các thanh được gộp có %s tải trọng, trong đó %s tải sàn; thanh mới sẽ không có tải trọng nào trong số đó.\nBạn có đồng ý không ?"},
 };
 // clang-format on
 

@@ -120,6 +120,11 @@ bool DecodeMemberLoad(const Model& model, const MemberWindData& wind, double zI,
 
 namespace {
 
+bool IsTrapezoid(int type) {
+  int d = 0;
+  return InFamily(type, MemberLoadType::TrapezoidalLocal1, d) || InFamily(type, MemberLoadType::TrapezoidalX, d);
+}
+
 bool OffMember(double position) {
   return position < -MemberPositionTolerance || position > 1.0 + MemberPositionTolerance;
 }
@@ -142,14 +147,35 @@ MemberLoadPositionFault MemberLoadPositionOutside(const TMemberLoad& load) {
       if (OffMember(r[0])) return fault(0);
       if (OffMember(r[2])) return fault(2);
     }
-  } else if (InFamily(type, T::TrapezoidalLocal1, d) || InFamily(type, T::TrapezoidalX, d)) {
-    for (std::size_t i = 0; i < 6; i += 2) {
-      if (!(r[i + 2] > r[i]) || (r[i + 1] == 0.0 && r[i + 3] == 0.0)) continue;
-      if (OffMember(r[i])) return fault(i);
-      if (OffMember(r[i + 2])) return fault(i + 2);
+  } else if (IsTrapezoid(type)) {
+    // Both ends of every stretch in use that carries a value, whichever way it runs: one written
+    // backwards places nothing, but a position off the member is wrong all the same.
+    for (std::size_t i = 0; i + 1 < TrapezoidPairsInUse(load); ++i) {
+      if (r[2 * i + 1] == 0.0 && r[2 * i + 3] == 0.0) continue;
+      if (OffMember(r[2 * i])) return fault(2 * i);
+      if (OffMember(r[2 * i + 2])) return fault(2 * i + 2);
     }
   }
   return {};
+}
+
+// A save writes a trapezoid of two or three pairs with "0,0" after them, which ends it.
+std::size_t TrapezoidPairsInUse(const TMemberLoad& load) {
+  std::size_t pairs = 4;
+  while (pairs > 0 && load.Values[2 * pairs - 2] == 0.0 && load.Values[2 * pairs - 1] == 0.0) --pairs;
+  return pairs;
+}
+
+std::vector<BackwardStretch> TrapezoidStretchesBackwards(const TMemberLoad& load) {
+  std::vector<BackwardStretch> backward;
+  if (!IsTrapezoid(load.Type)) return backward;
+  const auto& r = load.Values;
+  for (std::size_t i = 0; i + 1 < TrapezoidPairsInUse(load); ++i) {
+    const double p0 = r[2 * i], q0 = r[2 * i + 1], p1 = r[2 * i + 2], q1 = r[2 * i + 3];
+    if (p1 < p0 - MemberPositionTolerance && (q0 != 0.0 || q1 != 0.0))
+      backward.push_back({static_cast<int>(i) + 1, p0, p1, q0, q1});
+  }
+  return backward;
 }
 
 std::string MemberLoadPositionFaultText(const MemberLoadPositionFault& fault) {

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "core/Bien.h"
 
@@ -88,5 +89,21 @@ MemberLoadPositionFault MemberLoadPositionOutside(const TMemberLoad& load);
 // What is wrong with the position, in the interface language (empty when nothing is): which
 // position lies before end I or beyond end J, and how positions run.
 std::string MemberLoadPositionFaultText(const MemberLoadPositionFault& fault);
+
+// A stretch of a trapezoidal load written backwards: its end stands before its start, and it
+// carries a value. It places nothing (DecodeMemberLoad leaves it out, as the view draws it empty),
+// so a reader names it with the load it leaves out. Only stretches between pairs in use count:
+// the pairs after the last one with a position or a value are unused, not a stretch back to 0.
+struct BackwardStretch {
+  int stretch = 0;  // 1..3
+  double from = 0.0, to = 0.0;
+  double valueFrom = 0.0, valueTo = 0.0;
+  // The load the stretch would give over a member of length 1: its length times its mean value.
+  double LoadPerLength() const { return (from - to) * (valueFrom + valueTo) / 2.0; }
+};
+std::vector<BackwardStretch> TrapezoidStretchesBackwards(const TMemberLoad& load);
+
+// How many of a trapezoid's four pairs are in use: up to the last one with a position or a value.
+std::size_t TrapezoidPairsInUse(const TMemberLoad& load);
 
 }  // namespace quorvat

@@ -8,6 +8,7 @@
 #include <numeric>
 #include <string>
 
+#include "core/FloorLoadCarrying.h"
 #include "core/Numbers.h"
 
 namespace quorvat {
@@ -192,6 +193,10 @@ bool RenumberMembers(Model& model) {
 
   const bool renumbered = ApplyNumbers(model.Members, map);
   KeepLastNumberAbove(model.LastMemberNo, model.Members.size());
+  // The floor loads are the members' own and kept their members: the file must follow them.
+  if (renumbered && std::any_of(model.Members.begin(), model.Members.end(),
+                                [](const TGraphLine& member) { return FloorLoadCount(member) > 0; }))
+    FloorLoadsCarried(model);
   return renumbered;
 }
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "core/FloorLoadCarrying.h"
 #include "core/Language.h"
 #include "core/ViewGeometry.h"
 #include "geometry/CoincidentJoints.h"
@@ -105,6 +106,7 @@ bool BreakAtIntersections(Model& model, Reporter& reporter) {
 
   CoincidentJoints places(model);
   bool changed = false;
+  bool floorLoadsSplit = false;
   for (const TPoint3& p : points) {
     // Pieces made while this point cuts are examined from the next point on.
     const std::size_t present = model.Members.size();
@@ -127,6 +129,8 @@ bool BreakAtIntersections(Model& model, Reporter& reporter) {
       const TPoint3 q{joint.X, joint.Y, joint.Z};
       const double fraction = FractionAlong(lines[m], q);
       if (!(fraction > 0.0 && fraction < 1.0)) continue;
+      // Each piece takes the floor loads over it, as it takes the member's own loads.
+      if (FloorLoadCount(member) > 0) floorLoadsSplit = true;
       if (SplitMember(model, static_cast<int>(m), {{joint.Number, fraction}}) == 0) {
         before.Restore(model);
         reporter.ShowMessageBox(GetText(TextId::GeometryTooManyElements));
@@ -137,6 +141,7 @@ bool BreakAtIntersections(Model& model, Reporter& reporter) {
       changed = true;
     }
   }
+  if (floorLoadsSplit) FloorLoadsCarried(model);
   return changed;
 }
 

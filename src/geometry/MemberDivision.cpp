@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "core/FloorLoadCarrying.h"
 #include "core/Language.h"
 #include "core/Numbers.h"
 #include "geometry/CoincidentJoints.h"
@@ -87,6 +88,7 @@ GeometryOutcome DivideMembers(Model& model, const DivisionRequest& request, Repo
   model.Nodes.reserve(std::min<std::size_t>(model.Nodes.size() + added, MaxElementNumber));
   model.Members.reserve(std::min<std::size_t>(model.Members.size() + added, MaxElementNumber));
   bool changed = false;
+  bool floorLoadsSplit = false;
   for (const auto& [m, line] : chosen) {
     // A member too short for its points to lie apart from each other and from its ends is left
     // whole rather than cut into segments of no length.
@@ -108,6 +110,8 @@ GeometryOutcome DivideMembers(Model& model, const DivisionRequest& request, Repo
       }
       cuts.push_back({model.Nodes[static_cast<std::size_t>(at)].Number, fraction});
     }
+    // Each segment takes the floor loads over it, as it takes the member's own loads.
+    if (FloorLoadCount(model.Members[m]) > 0) floorLoadsSplit = true;
     if (SplitMember(model, static_cast<int>(m), cuts) == 0) {
       before.Restore(model);
       reporter.ShowMessageBox(GetText(TextId::GeometryTooManyElements));
@@ -115,6 +119,7 @@ GeometryOutcome DivideMembers(Model& model, const DivisionRequest& request, Repo
     }
     changed = true;
   }
+  if (floorLoadsSplit) FloorLoadsCarried(model);
   return changed ? GeometryOutcome::Changed : GeometryOutcome::Unchanged;
 }
 

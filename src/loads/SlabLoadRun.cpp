@@ -96,6 +96,8 @@ void RunSlabLoadTool(ModelEdit& edit, Reporter& reporter, const SlabRunSeams& se
     } else {
       bool read = false;
       edit.Apply(ChangeLoads, [&](Model& m) {
+        // The floor loads are made again: those a command carried since the last reading give way.
+        m.FloorLoadFile.Carried = false;
         const SlabTransferReadResult result = ReadSlabTransferResult(m, reporter);
         if (!result.Found) reporter.ShowMessageBox(FormatText(TextId::SlabResultUnreadable, {m.ModelBaseName + ".ts"}));
         read = result.Found && result.Complete;

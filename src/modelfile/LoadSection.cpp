@@ -127,6 +127,14 @@ class LoadLineNotes {
       notes_.push_back(FormatText(TextId::LoadLineValuesMissing,
                                   {lineNo, CaseText(loadCase), text, count, std::to_string(shape.count)}));
   }
+  // A trapezoid with stretches written backwards: they place nothing, and the note says what they
+  // leave out.
+  void BackwardStretches(const SectionReadContext& ctx, int loadCase, std::string_view line, const TMemberLoad& load,
+                         const std::vector<int>& indices) {
+    if (std::string note = BackwardStretchNote(ctx.model, ctx.text.LineNo(), loadCase, line, load, indices);
+        !note.empty())
+      notes_.push_back(std::move(note));
+  }
   // Shows the notes as one message, naming the file (no line: each note names its own).
   void Show(SectionReadContext& ctx) const {
     if (notes_.empty()) return;
@@ -339,6 +347,7 @@ bool ReadMemberLine(SectionReadContext& ctx, int loadCase, const std::string& li
   if (!CheckWindLineForAnalysis(ctx, loadCase, line, parsed)) return false;
   notes.ValueCount(ctx, loadCase, line, MemberLoadValueShape(parsed.type));
   notes.MissingElements(ctx, loadCase, missing, TextId::LoadLineMissingMembers);
+  notes.BackwardStretches(ctx, loadCase, line, load, indices);
   loads.Line(load);
   for (const int index : indices) {
     if (loads.Add(ctx.model, loadCase, index)) continue;

@@ -4,7 +4,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/Language.h"
+#include "core/MemberAxes.h"
+#include "core/MemberLoadDecoding.h"
 #include "core/ModelText.h"
+#include "core/NumberFormat.h"
+#include "core/Tcvn3.h"
+#include "core/Text.h"
+#include "modelfile/ModelFileTexts.h"
+#include "modelfile/UnitTokens.h"
 #include "core/Numbers.h"
 
 namespace quorvat {
@@ -205,6 +213,27 @@ bool MemberLoadsEqual(const TMemberLoad& a, const TMemberLoad& b) {
     case Shape::None: return false;
   }
   return false;
+}
+
+std::string BackwardStretchNote(const Model& model, int lineNo, int loadCase, std::string_view lineText,
+                                const TMemberLoad& load, const std::vector<int>& memberIndices) {
+  const std::vector<BackwardStretch> backward = TrapezoidStretchesBackwards(load);
+  if (backward.empty()) return {};
+  double perLength = 0.0;
+  std::string stretches;
+  for (const BackwardStretch& stretch : backward) {
+    perLength += stretch.LoadPerLength();
+    stretches += (stretches.empty() ? "" : ", ") +
+                 FormatText(TextId::BackwardStretchPart,
+                            {std::to_string(stretch.stretch), RealText(stretch.from), RealText(stretch.to),
+                             RealText(stretch.valueFrom), RealText(stretch.valueTo)});
+  }
+  double length = 0.0;
+  for (const int index : memberIndices) length += MemberLength(model, model.Members[static_cast<std::size_t>(index)]);
+  const UnitToken& force = FindUnitByFactor(ForceUnits, model.ForceFactor);
+  return FormatText(TextId::BackwardStretchNote,
+                    {std::to_string(lineNo), std::to_string(loadCase), Tcvn3ToUtf8(TrimBlanksView(lineText)), stretches,
+                     FormatFixed(3, perLength * length), std::string(force.token)});
 }
 
 MemberLoadGroups::MemberLoadGroups(SectionWriteContext& out)

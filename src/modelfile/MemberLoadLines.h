@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/Bien.h"
 #include "modelfile/ModelFileSection.h"
@@ -70,6 +71,12 @@ std::string MemberLoadText(const TMemberLoad& load);
 // and trapezoidal loads, r1..r4 and r6 for uniform loads, r2, r4, r6 for self weight, r2 and r4
 // for wind). Loads of a type that is not written are never equal.
 bool MemberLoadsEqual(const TMemberLoad& a, const TMemberLoad& b);
+
+// The note on a load line (its number `lineNo`, its text in TCVN3) of `loadCase` whose trapezoid
+// has stretches written backwards: each such stretch, and the load they leave out over the members
+// at `memberIndices` together, in the model's force unit. Empty when no stretch runs backwards.
+std::string BackwardStretchNote(const Model& model, int lineNo, int loadCase, std::string_view lineText,
+                                const TMemberLoad& load, const std::vector<int>& memberIndices);
 
 // Collects the member loads of one load case into groups of equal loads and writes them as list
 // lines ("  1,2,5 QT=0,1,0,0,-1.5"), at most 20 groups held at a time. Loads of a type that is not

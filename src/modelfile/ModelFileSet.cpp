@@ -16,6 +16,7 @@
 #include "modelfile/ModelFile.h"
 #include "modelfile/ModelFileTexts.h"
 #include "modelfile/PropertySections.h"
+#include "modelfile/SlabExchange.h"
 
 namespace quorvat {
 
@@ -23,13 +24,21 @@ namespace {
 
 constexpr char SaveJournalExtension[] = ".qvj";
 
-// The files of the model's set: the model file (when there is one) and the side files.
+// The files of the model's set: the model file (when there is one), the side files and the
+// floor-load file, which a save writes when a command carried floor loads with their members.
 std::vector<std::string> SetPaths(const std::string& modelPath, const std::string& base) {
   std::vector<std::string> paths;
   if (!modelPath.empty()) paths.push_back(modelPath);
   paths.push_back(base + ".dnv");
   paths.push_back(base + ".dam");
+  paths.push_back(FloorLoadPath(base));
   return paths;
+}
+
+// Whether the save writes the floor-load file: only the members' own loads, carried by a command,
+// are written over the tool's result.
+bool WritesFloorLoads(const Model& model, const std::string& modelPath) {
+  return !modelPath.empty() && model.FloorLoadFile.Carried;
 }
 
 bool Replace(const std::string& modelPath, const std::string& base, const std::vector<FileSetMember>& files,
@@ -78,6 +87,7 @@ bool WriteSet(const Model& model, const std::string& modelPath, const std::strin
   if (!modelPath.empty()) files.push_back({modelPath, JoinLinesCrLf(ModelFileLines(model, modelPath))});
   files.push_back({base + ".dnv", JoinLinesCrLf(DrawingElementLines(model))});
   files.push_back({base + ".dam", DetailingMemberFileBytes(model)});
+  if (WritesFloorLoads(model, modelPath)) files.push_back({FloorLoadPath(base), FloorLoadFileText(model)});
   return Replace(modelPath, base, files, reporter);
 }
 
@@ -126,6 +136,7 @@ bool WriteModelFileSet(Model& model, const std::string& path, Reporter& reporter
     return false;
   }
   for (const std::string& file : SetPaths(path, BaseName(path))) {
+    if (file == FloorLoadPath(BaseName(path)) && !WritesFloorLoads(model, path)) continue;
     if (const std::string fault = NotARegularFile(file, ModelFileSetTexts()); !fault.empty()) {
       reporter.ShowMessageBox(CannotSaveMessage(file, fault));
       return false;
@@ -137,7 +148,13 @@ bool WriteModelFileSet(Model& model, const std::string& path, Reporter& reporter
     reporter.ShowMessageBox(FormatText(TextId::BackupNotWritten, {BaseName(path) + ".luu", error}));
     return false;
   }
-  return WriteSet(model, path, BaseName(path), reporter, replacedWithThem);
+  if (!WriteSet(model, path, BaseName(path), reporter, replacedWithThem)) return false;
+  // The file now holds the floor loads as the members carry them.
+  if (model.FloorLoadFile.Carried) {
+    model.FloorLoadFile.Carried = false;
+    model.FloorLoadFile.Read = true;
+  }
+  return true;
 }
 
 bool WriteSideFileSet(const Model& model, const std::string& base, Reporter& reporter) {

@@ -142,6 +142,15 @@ inline constexpr int LoadPositionOffMember = 18380;  // line, case, what is wron
 inline constexpr int LoadLinesNotWholeAtOpen = 18381;
 inline constexpr int LoadLinesNotWholeForAnalysis = 18382;
 inline constexpr int LoadLineMissingMembers = 18383;  // line, case, numbers
+// A trapezoid's stretch written backwards (line, case, line text, the stretches, load left out, force
+// unit); one stretch (number, from, to, value from, value to).
+inline constexpr int BackwardStretchNote = 18506;
+inline constexpr int BackwardStretchPart = 18507;
+// The floor-load file: lines not read whole (file), at Open and by the analysis; loads out of date
+// (file, members).
+inline constexpr int FloorLoadLinesNotWholeAtOpen = 18508;
+inline constexpr int FloorLoadLinesNotWholeForAnalysis = 18509;
+inline constexpr int FloorLoadsOutOfDate = 18510;
 inline constexpr int LoadLineMissingJoints = 18384;   // line, case, numbers
 inline constexpr int LoadLineMissingPlates = 18385;   // line, case, numbers
 inline constexpr int LoadLineValuesMissing = 18386;   // line, case, line text, given, taken

@@ -7,10 +7,13 @@
 #include <mutex>
 #include <string_view>
 
+#include "core/FloorLoadCarrying.h"
 #include "core/Language.h"
+#include "core/MemberLoadDecoding.h"
 #include "core/ModelText.h"
 #include "core/Numbers.h"
 #include "core/Reporter.h"
+#include "core/Tcvn3.h"
 #include "core/Text.h"
 #include "core/TextFile.h"
 #include "core/TextIds.h"
@@ -101,12 +104,33 @@ struct FirstFullBlock {
   int loadCase = 0;
 };
 
+// The members whose floor loads the out-of-date mark names; false when the file has no mark. The
+// mark stands before the head line, where the tool's own readers pass over what they do not know.
+bool OutOfDateMark(LineCursor& text, std::vector<int>& members) {
+  members.clear();
+  std::string line;
+  text.Rewind();
+  while (text.ReadLine(line)) {
+    const std::string trimmed = TrimBlanks(line);
+    if (trimmed.starts_with("TAITRONG")) break;
+    if (!trimmed.starts_with(FloorLoadOutOfDateKeyword)) continue;
+    for (const std::string& word : SplitFields(trimmed.substr(std::string_view(FloorLoadOutOfDateKeyword).size()), ' ')) {
+      int number = 0;
+      if (ParseInteger(word, number)) members.push_back(number);
+    }
+    return true;
+  }
+  return false;
+}
+
 // Reads the lines of a result file into `gathered`; false (reported) when it is no load file or
-// a bad line ends the reading, which leaves the model as it was. Loads beyond capacity are counted
+// a bad line ends the reading, which leaves the model as it was. Each line is checked as a load line
+// of the model file is: a member the model lacks and a trapezoid's stretch written backwards are
+// noted in `notes`, a position off the member refuses the line. Loads beyond capacity are counted
 // in `result`, and the first block they missed kept in `full`, for the caller to report.
 bool GatherSlabLoads(const Model& model, const std::string& path, std::vector<std::string>& lines, int caseCount,
                      Reporter& reporter, GatheredSlabLoads& gathered, SlabTransferReadResult& result,
-                     FirstFullBlock& full) {
+                     FirstFullBlock& full, std::vector<std::string>& notes) {
   for (std::string& line : lines) line = UpperCaseAscii(line);
   LineCursor text(lines);
   // The tool writes its head line whatever the loads; a file without it (empty, cut before it, or
@@ -119,6 +143,7 @@ bool GatherSlabLoads(const Model& model, const std::string& path, std::vector<st
   gathered.assign(model.Members.size(), {});
   const ElementIndex index = ElementIndex::Build(model.Members);
   std::vector<int> members;
+  std::vector<int> missing;
   std::string list;
   for (int k = 1; k <= caseCount; ++k) {
     const int caseLine = FindLoadCaseLine(text, k);
@@ -139,12 +164,26 @@ bool GatherSlabLoads(const Model& model, const std::string& path, std::vector<st
       }
       if (block != 2) continue;
       TMemberLoad load;
+      const int lineNo = static_cast<int>(i) + 1;
       const LineRead read = ParseResultLoadLine(trimmed, list, load);
       if (read == LineRead::Skip) continue;
-      if (read == LineRead::Bad || !ElementsOfList(list, model.Members.size(), index, members)) {
-        reporter.ShowMessageBox(BadResultLineMessage(path, static_cast<int>(i) + 1));
+      if (read == LineRead::Bad || !ElementsOfList(list, model.Members.size(), index, members, &missing)) {
+        reporter.ShowMessageBox(BadResultLineMessage(path, lineNo));
         return false;
       }
+      // Load off the member would be cut at its end: refused with the line, as the model file's is.
+      if (const MemberLoadPositionFault fault = MemberLoadPositionOutside(load); fault.Any()) {
+        reporter.ShowMessageBox(path + ": " +
+                                FormatText(TextId::LoadPositionOffMember, {Tcvn3ToUtf8(trimmed), std::to_string(k),
+                                                                          MemberLoadPositionFaultText(fault)}) +
+                                std::to_string(lineNo));
+        return false;
+      }
+      if (!missing.empty())
+        notes.push_back(FormatText(TextId::LoadLineMissingMembers,
+                                   {std::to_string(lineNo), std::to_string(k), MemberNumberList(missing)}));
+      if (std::string note = BackwardStretchNote(model, lineNo, k, trimmed, load, members); !note.empty())
+        notes.push_back(std::move(note));
       for (int member : members) {
         if (gathered[static_cast<std::size_t>(member)].Edit(k).Add(load)) continue;
         if (result.LoadsBeyondCapacity++ == 0) {
@@ -223,9 +262,18 @@ std::vector<std::uint16_t> MemberNumbers(const Model& model) {
 
 }  // namespace
 
-SlabTransferReadResult ReadSlabTransferResult(Model& model, Reporter& reporter) {
+SlabTransferReadResult ReadSlabTransferResult(Model& model, Reporter& reporter, SlabReadFor reader) {
   SlabTransferReadResult result;
-  const std::string path = model.ModelBaseName + ".ts";
+  // Loads a command carried with their members since the file was read are ahead of it: the next
+  // save writes them, and nothing read from the file may undo them before.
+  if (model.FloorLoadFile.Carried) {
+    result.Found = true;
+    result.Complete = true;
+    return result;
+  }
+  model.FloorLoadFile.Read = false;
+  model.FloorLoadFile.NotCarried.clear();
+  const std::string path = FloorLoadPath(model.ModelBaseName);
   std::string bytes;
   if (model.ModelBaseName.empty() || !ReadFileBytes(path, bytes)) return result;
   result.Found = true;
@@ -239,6 +287,7 @@ SlabTransferReadResult ReadSlabTransferResult(Model& model, Reporter& reporter) 
         memo.memberNumbers == numbers) {
       PutSlabLoads(model, caseCount, memo.gathered);
       result.Complete = true;
+      model.FloorLoadFile.Read = true;
       return result;
     }
   }
@@ -249,14 +298,34 @@ SlabTransferReadResult ReadSlabTransferResult(Model& model, Reporter& reporter) 
   std::vector<std::string> lines = SplitLines(bytes);
   GatheredSlabLoads gathered;
   FirstFullBlock full;
-  if (!GatherSlabLoads(model, path, lines, caseCount, reporter, gathered, result, full)) return result;
+  std::vector<std::string> notes;
+  if (!GatherSlabLoads(model, path, lines, caseCount, reporter, gathered, result, full, notes)) return result;
   PutSlabLoads(model, caseCount, gathered);
   result.Complete = true;
-  if (result.LoadsBeyondCapacity > 0) {
-    // Reported with every reading: such a reading is not kept.
-    reporter.ShowMessageBox(LoadsBeyondCapacityMessage(full.member, full.loadCase, result.LoadsBeyondCapacity));
-    return result;
+  model.FloorLoadFile.Read = true;
+  // Said with every reading, so such a reading is not kept: what was passed over, loads beyond
+  // capacity, and floor loads that a change of the model left out of date.
+  bool said = false;
+  if (!notes.empty()) {
+    std::string message = FormatText(
+        reader == SlabReadFor::Analysis ? TextId::FloorLoadLinesNotWholeForAnalysis : TextId::FloorLoadLinesNotWholeAtOpen,
+        {path});
+    for (const std::string& note : notes) message += "\n" + note;
+    reporter.ShowMessageBox(message);
+    said = true;
   }
+  if (result.LoadsBeyondCapacity > 0) {
+    reporter.ShowMessageBox(LoadsBeyondCapacityMessage(full.member, full.loadCase, result.LoadsBeyondCapacity));
+    said = true;
+  }
+  LineCursor text(lines);
+  if (OutOfDateMark(text, model.FloorLoadFile.NotCarried)) {
+    result.OutOfDate = true;
+    reporter.ShowMessageBox(
+        FormatText(TextId::FloorLoadsOutOfDate, {path, MemberNumberList(model.FloorLoadFile.NotCarried)}));
+    said = true;
+  }
+  if (said) return result;
   const std::lock_guard<std::mutex> lock(SlabReadMemoGuard());
   SlabReadMemo& memo = LastSlabRead();
   memo.valid = true;
@@ -266,6 +335,35 @@ SlabTransferReadResult ReadSlabTransferResult(Model& model, Reporter& reporter) 
   memo.caseCount = caseCount;
   memo.gathered = std::move(gathered);
   return result;
+}
+
+std::string FloorLoadPath(const std::string& base) { return base + ".ts"; }
+
+std::string FloorLoadFileText(const Model& model) {
+  std::vector<std::string> lines;
+  const std::vector<int>& marked = model.FloorLoadFile.NotCarried;
+  if (!marked.empty()) {
+    std::string mark = FloorLoadOutOfDateKeyword;
+    for (const int number : marked) mark += " " + std::to_string(number);
+    lines.push_back(mark);
+  }
+  const int caseCount = std::min(model.LoadCaseCount, MaxLoadCases);
+  lines.push_back("TAITRONG " + std::to_string(caseCount));
+  for (int k = 1; k <= caseCount; ++k) {
+    lines.push_back("   THTAI " + std::to_string(k));
+    bool blockLine = false;
+    for (const TGraphLine& member : model.Members) {
+      if (!member.SlabLoads.Has(k)) continue;
+      for (const TMemberLoad& load : member.SlabLoads.Get(k).Loads) {
+        const std::string text = MemberLoadText(load);
+        if (text.empty()) continue;
+        if (!blockLine) lines.push_back("      TAITHANH");
+        blockLine = true;
+        lines.push_back("         " + std::to_string(member.Number) + "  " + text);
+      }
+    }
+  }
+  return JoinLinesCrLf(lines);
 }
 
 }  // namespace quorvat

@@ -5,6 +5,7 @@
 #include <unordered_set>
 
 #include "core/DetailingSpanMembers.h"
+#include "core/FloorLoadCarrying.h"
 
 namespace quorvat {
 
@@ -73,7 +74,15 @@ bool DeleteSelected(Model& model, std::vector<Record>& records, int& lastNumber)
 
 }  // namespace
 
-bool DeleteSelectedMembers(Model& model) { return DeleteSelected(model, model.Members, model.LastMemberNo); }
+bool DeleteSelectedMembers(Model& model) {
+  // A deleted member's floor loads go with it, and the file must lose them too.
+  const bool floorLoadsGo = std::any_of(model.Members.begin(), model.Members.end(), [](const TGraphLine& member) {
+    return member.Selected != 0 && FloorLoadCount(member) > 0;
+  });
+  const bool deleted = DeleteSelected(model, model.Members, model.LastMemberNo);
+  if (deleted && floorLoadsGo) FloorLoadsCarried(model);
+  return deleted;
+}
 
 namespace {
 

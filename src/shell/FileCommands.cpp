@@ -19,6 +19,7 @@
 #include "modelfile/DetailingSideFiles.h"
 #include "modelfile/ModelFile.h"
 #include "modelfile/ModelFileSet.h"
+#include "modelfile/SlabExchange.h"
 #include "modelfile/ModelReadAhead.h"
 #include "modelfile/ImportChecks.h"
 #include "shell/ShellTexts.h"
@@ -252,6 +253,13 @@ bool FileCommands::ReadRecordedModel(ModelReadAhead* readAhead) {
   if (sideFilesRead) {
     const std::string notWhole = NotWholeMessage(DetailingMembersNotWhole(model_));
     if (!notWhole.empty()) reporter_.ShowMessageBox(notWhole);
+    // The floor loads beside the model are read with it, under the same hold: what their file
+    // passes over, and floor loads out of date, are said here; and the commands that change members
+    // carry them from now on.
+    edit_.ChangeUnannouncedUntilWhole([&](Model& model) {
+      ReadSlabTransferResult(model, reporter_);
+      model.ModelModified = false;
+    });
   }
   return sideFilesRead;
 }
@@ -373,7 +381,9 @@ bool FileCommands::SaveAs() {
     return false;
   }
   // The slab-load result of the old name goes with the model, unless old and new are one file.
-  const std::string oldSlabResult = named ? model_.ModelBaseName + kSlabResultExtension : std::string();
+  // Floor loads that a command carried with their members go with the set, written afresh.
+  const std::string oldSlabResult =
+      named && !model_.FloorLoadFile.Carried ? model_.ModelBaseName + kSlabResultExtension : std::string();
   const std::string newSlabResult = BaseName(path) + kSlabResultExtension;
 
   if (!WriteModelAndSideFiles(path)) {  // the model keeps its old name

@@ -413,6 +413,19 @@ void LoadRegionOnLevel(const RegionBox& region, const LevelPanels& level, const 
                       " CAO DO " + TrimmedNumberText(level.Z) + " OS " + std::to_string(l + 1) + ": " + check.note);
     if (check.loaded) LoadRectangularPanel(panel, check.lengths, region.Q, loads);
   }
+  // An area open on one side takes no load: named with the load the region puts on it.
+  for (const OpenPanel& open : level.Open) {
+    double area = 0;
+    for (const std::array<double, 4>& cell : open.Cells)
+      area += std::max(0.0, std::min(cell[2], region.X2) - std::max(cell[0], region.X1)) *
+              std::max(0.0, std::min(cell[3], region.Y2) - std::max(cell[1], region.Y1));
+    if (!(area > 0)) continue;
+    std::string beams;
+    for (const SlabMember& m : open.Members) beams += " " + std::to_string(m.Number);
+    notes.push_back("   THTAI " + std::to_string(place.loadCase + 1) + " VUNG " + std::to_string(place.region + 1) +
+                    " CAO DO " + TrimmedNumberText(level.Z) + ": DAM" + beams + ": HO MOT CANH, KHONG DON TAI " +
+                    NoteNumber(region.Q * area));
+  }
 }
 
 }  // namespace

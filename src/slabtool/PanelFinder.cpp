@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "slabtool/SlabNumberText.h"
@@ -50,6 +51,9 @@ class RaySearch {
     for (auto& column : columns_) std::sort(column.begin(), column.end());
   }
 
+  // Where the member that Right or Above finds crosses; +infinity when there is none.
+  double RightAt(int iy, double sx) const { return AfterAt(rows_[static_cast<size_t>(iy)], sx); }
+  double AboveAt(int ix, double sy) const { return AfterAt(columns_[static_cast<size_t>(ix)], sy); }
   int Right(int iy, double sx) const { return After(rows_[static_cast<size_t>(iy)], sx); }
   int Left(int iy, double sx) const { return Before(rows_[static_cast<size_t>(iy)], sx); }
   int Above(int ix, double sy) const { return After(columns_[static_cast<size_t>(ix)], sy); }
@@ -75,6 +79,10 @@ class RaySearch {
     const auto it = std::partition_point(line.begin(), line.end(), [at](const Crossing& c) { return c.at <= at; });
     return it == line.end() ? -1 : it->member;
   }
+  static double AfterAt(const std::vector<Crossing>& line, double at) {
+    const auto it = std::partition_point(line.begin(), line.end(), [at](const Crossing& c) { return c.at <= at; });
+    return it == line.end() ? std::numeric_limits<double>::infinity() : it->at;
+  }
   static int Before(const std::vector<Crossing>& line, double at) {
     auto it = std::partition_point(line.begin(), line.end(), [at](const Crossing& c) { return c.at < at; });
     if (it == line.begin()) return -1;
@@ -90,6 +98,7 @@ class RaySearch {
 double RoundTo5Decimals(double value) { return std::nearbyint(value * 1e5) / 1e5; }
 
 struct LevelGrid {
+  std::vector<double> xs, ys;  // the distinct coordinates the samples lie between
   std::vector<double> midX, midY;
   SampleGrid grid;
 };
@@ -99,10 +108,18 @@ LevelGrid BuildLevelGrid(const std::vector<SlabMember>& members) {
   for (const SlabMember& m : members) {
     xs.push_back(m.Xi), xs.push_back(m.Xj);
     ys.push_back(m.Yi), ys.push_back(m.Yj);
+    // An oblique member's midpoint too: between its ends alone, the one sample of a triangle's
+    // cell may lie on its third side, and the triangle would hold none.
+    if (m.Xi != m.Xj && m.Yi != m.Yj) {
+      xs.push_back((m.Xi + m.Xj) / 2);
+      ys.push_back((m.Yi + m.Yj) / 2);
+    }
   }
   LevelGrid level;
-  level.midX = MidPoints(DistinctSorted(std::move(xs)));
-  level.midY = MidPoints(DistinctSorted(std::move(ys)));
+  level.xs = DistinctSorted(std::move(xs));
+  level.ys = DistinctSorted(std::move(ys));
+  level.midX = MidPoints(level.xs);
+  level.midY = MidPoints(level.ys);
   SampleGrid& grid = level.grid;
   grid.Columns = static_cast<int>(level.midX.size());
   grid.Rows = static_cast<int>(level.midY.size());
@@ -141,18 +158,86 @@ LevelGrid BuildLevelGrid(const std::vector<SlabMember>& members) {
   return level;
 }
 
-// Samples with no member on some side lie outside every enclosed area.
-void FlagOutside(SampleGrid& grid, const RaySearch& search) {
+// A sample outside every enclosed area with members on three of its sides: it lies in an area
+// open on the fourth.
+struct OpenSample {
+  int ix = 0, iy = 0;
+  std::array<int, 3> members{};
+};
+
+// Samples with no member on some side lie outside every enclosed area; those with a member on
+// three sides are given in `open`.
+void FlagOutside(SampleGrid& grid, const RaySearch& search, std::vector<OpenSample>* open = nullptr) {
   for (int ix = 0; ix < grid.Columns; ++ix) {
     for (int iy = 0; iy < grid.Rows; ++iy) {
       SamplePoint& p = grid.Points[static_cast<size_t>(ix) * static_cast<size_t>(grid.Rows) + static_cast<size_t>(iy)];
       if (p.Flag != 0) continue;
-      if (search.Right(iy, p.X) < 0 || search.Left(iy, p.X) < 0 || search.Above(ix, p.Y) < 0 ||
-          search.Below(ix, p.Y) < 0) {
-        p.Flag = -1;
-      }
+      const std::array<int, 4> sides{search.Right(iy, p.X), search.Left(iy, p.X), search.Above(ix, p.Y),
+                                     search.Below(ix, p.Y)};
+      const auto missing = std::count(sides.begin(), sides.end(), -1);
+      if (missing == 0) continue;
+      p.Flag = -1;
+      if (open == nullptr || missing != 1) continue;
+      OpenSample sample{ix, iy, {}};
+      size_t k = 0;
+      for (const int member : sides)
+        if (member >= 0) sample.members[k++] = member;
+      open->push_back(sample);
     }
   }
+}
+
+// The areas open on one side: the open samples that touch each other with no member between
+// them, each group with the members on the sides of its samples and the grid cells it covers.
+std::vector<OpenPanel> GatherOpenPanels(const std::vector<OpenSample>& open, const LevelGrid& level,
+                                        const RaySearch& search, const std::vector<SlabMember>& members) {
+  const SampleGrid& grid = level.grid;
+  std::vector<int> at(grid.Points.size(), -1);  // grid position -> index in `open`
+  for (size_t k = 0; k < open.size(); ++k)
+    at[static_cast<size_t>(open[k].ix) * static_cast<size_t>(grid.Rows) + static_cast<size_t>(open[k].iy)] =
+        static_cast<int>(k);
+  std::vector<char> taken(open.size(), 0);
+  std::vector<OpenPanel> panels;
+  for (size_t first = 0; first < open.size(); ++first) {
+    if (taken[first]) continue;
+    taken[first] = 1;
+    std::vector<size_t> group{first};
+    std::vector<int> memberIndices;
+    for (size_t g = 0; g < group.size(); ++g) {
+      const OpenSample& s = open[group[g]];
+      for (const int m : s.members)
+        if (std::find(memberIndices.begin(), memberIndices.end(), m) == memberIndices.end()) memberIndices.push_back(m);
+      const double x = level.midX[static_cast<size_t>(s.ix)], y = level.midY[static_cast<size_t>(s.iy)];
+      // The neighbours to the right and above, reached when no member crosses between; to the
+      // left and below, as they see this sample.
+      const auto join = [&](int nx, int ny) {
+        if (nx < 0 || ny < 0 || nx >= grid.Columns || ny >= grid.Rows) return;
+        const int n = at[static_cast<size_t>(nx) * static_cast<size_t>(grid.Rows) + static_cast<size_t>(ny)];
+        if (n < 0 || taken[static_cast<size_t>(n)]) return;
+        const double nxAt = level.midX[static_cast<size_t>(nx)], nyAt = level.midY[static_cast<size_t>(ny)];
+        const bool blocked = ny == s.iy ? search.RightAt(s.iy, std::min(x, nxAt)) < std::max(x, nxAt)
+                                        : search.AboveAt(s.ix, std::min(y, nyAt)) < std::max(y, nyAt);
+        if (blocked) return;
+        taken[static_cast<size_t>(n)] = 1;
+        group.push_back(static_cast<size_t>(n));
+      };
+      join(s.ix + 1, s.iy);
+      join(s.ix - 1, s.iy);
+      join(s.ix, s.iy + 1);
+      join(s.ix, s.iy - 1);
+    }
+    OpenPanel panel;
+    std::sort(memberIndices.begin(), memberIndices.end(), [&](int a, int b) {
+      return members[static_cast<size_t>(a)].Number < members[static_cast<size_t>(b)].Number;
+    });
+    for (const int m : memberIndices) panel.Members.push_back(members[static_cast<size_t>(m)]);
+    for (const size_t k : group) {
+      const auto ix = static_cast<size_t>(open[k].ix), iy = static_cast<size_t>(open[k].iy);
+      panel.Cells.push_back({level.xs[ix], level.ys[iy], level.xs[ix + 1], level.ys[iy + 1]});
+    }
+    panels.push_back(std::move(panel));
+  }
+  return panels;
 }
 
 struct PlanPoint {
@@ -403,7 +488,9 @@ std::vector<LevelPanels> DividePanels(const std::vector<LevelMembers>& levels, S
     const std::vector<SlabMember>& members = level.Members;
     LevelGrid grid = BuildLevelGrid(members);
     const RaySearch search(members, grid.midX, grid.midY);
-    FlagOutside(grid.grid, search);
+    std::vector<OpenSample> open;
+    FlagOutside(grid.grid, search, &open);
+    out.Open = GatherOpenPanels(open, grid, search, members);
     SampleGrid& samples = grid.grid;
     const std::string task = "Phân tích các ô sàn ở cao độ" + SignedNumberText(level.Z);
     const int64_t total = static_cast<int64_t>(samples.Columns) * samples.Rows;

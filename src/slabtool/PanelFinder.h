@@ -15,12 +15,16 @@ inline constexpr double SlabAngleTolerance = 1e-3;
 
 // One entry per level, in the order of `levels`, with the level's panels in the order found.
 // A level with no closed loop gets no panels; an enclosed area whose beams do not close into one
-// loop gets none either and is named in `notes`.
+// loop gets none either and is named in `notes`. An area with beams on three sides and none on the
+// fourth is kept in the level's Open areas, for the load transfer to name with the load it leaves.
+// Beside the ends of the members, the sample grid takes the midpoints of the members that run
+// oblique in plan, so that a panel with such a side (a triangle) holds a sample.
 std::vector<LevelPanels> DividePanels(const std::vector<LevelMembers>& levels, SlabNotes& notes,
                                       SlabProgress& progress);
 
 // The sample grid of a level: one point between each pair of neighbouring distinct x values and
-// y values of the members' ends (column-major: ix * rows + iy), with the points that lie on a
+// y values of the members' ends and of the oblique members' midpoints (column-major: ix * rows +
+// iy), with the points that lie on a
 // member or have no member on some side flagged -1.
 struct SampleGrid {
   int Columns = 0;

@@ -51,10 +51,18 @@ struct SlabPanel {
   std::vector<MemberRun> Sides;
 };
 
-// The panels of one floor level.
+// An area that beams bound on three sides and leave open on the fourth: no panel, so no load is
+// placed on it. Its beams, and the cells of the sample grid that it covers (X1, Y1, X2, Y2).
+struct OpenPanel {
+  std::vector<SlabMember> Members;
+  std::vector<std::array<double, 4>> Cells;
+};
+
+// The panels of one floor level, and the areas open on one side.
 struct LevelPanels {
   double Z = 0;
   std::vector<SlabPanel> Panels;
+  std::vector<OpenPanel> Open;
 };
 
 // A point of the sample grid that the panel finder floods.

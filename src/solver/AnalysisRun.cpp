@@ -62,7 +62,7 @@ InputRead ReadInputs(const std::string& workFolder, const std::string& modelPath
   model.ProgramFolder = ResolveProgramFolder();
   model.WorkFolder = workFolder;
   if (!ReadModelFile(model, reporter, {}, ModelReader::Analysis)) return InputRead::ModelFailed;
-  const SlabTransferReadResult slab = ReadSlabTransferResult(model, reporter);
+  const SlabTransferReadResult slab = ReadSlabTransferResult(model, reporter, SlabReadFor::Analysis);
   if (slab.Found && (!slab.Complete || slab.LoadsBeyondCapacity > 0)) return InputRead::SlabLoadsFailed;
   return InputRead::Complete;
 }

@@ -6,9 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "common/FloorLoadTotals.h"
 #include "common/RecordingReporter.h"
 #include "core/Bien.h"
 #include "core/Language.h"
+#include "core/CoreTexts.h"
 #include "core/MemberJoining.h"
 
 namespace quorvat {
@@ -222,6 +224,73 @@ TEST(JoinMembers, AsksBeforeDroppingLoads) {
       EXPECT_TRUE(model.Members.back().UserLoads.IsEmpty());
     }
     EXPECT_EQ(Member(model, 1).UserLoads.Get(1).Count(), 2);  // the joined members are untouched
+  }
+}
+
+// Pieces lying end to end, one drawn against the joined member's direction: their floor loads go
+// onto the joined member at their places along it, and the case totals stay those of the pieces:
+// case 1 a triangle of 1 over 4 m (2), 3 at a point and a triangle of 2 over 6 m (6); case 2 0.5
+// over 6 m (3).
+TEST(JoinMembers, FloorLoadsFollowPiecesLyingEndToEnd) {
+  Model model;
+  AddNode(model, 0, 0, 3);
+  AddNode(model, 4, 0, 3);
+  AddNode(model, 10, 0, 3);
+  AddMember(model, 1, 2);
+  AddMember(model, 3, 2);
+  Member(model, 1).SlabLoads.Edit(1).Add(TMemberLoad{20, {0, 0, 0.5, -1, 1, 0, 0, 0}});
+  Member(model, 1).SlabLoads.Edit(1).Add(TMemberLoad{9, {0.5, -3}});
+  Member(model, 2).SlabLoads.Edit(1).Add(TMemberLoad{20, {0, -2, 1, 0, 0, 0, 0, 0}});
+  Member(model, 2).SlabLoads.Edit(2).Add(TMemberLoad{14, {0, 0, 1, 0, 0, -0.5, 0, 0}});
+  model.FloorLoadFile.Read = true;
+  qvtest::RecordingReporter reporter;
+
+  ASSERT_TRUE(JoinMembers(model, "1,2", reporter));
+
+  EXPECT_TRUE(reporter.questions.empty());  // no load goes
+  EXPECT_TRUE(reporter.messages.empty());
+  const TGraphLine& joined = model.Members.back();
+  ASSERT_EQ(joined.NodeI, 1);
+  ASSERT_EQ(joined.SlabLoads.Get(1).Count(), 3);
+  EXPECT_EQ(joined.SlabLoads.Get(1).Loads[0].Values, (std::array<double, 8>{0, 0, 0.2, -1, 0.4, 0, 0, 0}));
+  EXPECT_EQ(joined.SlabLoads.Get(1).Loads[1].Values, (std::array<double, 8>{0.2, -3, 0, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(joined.SlabLoads.Get(1).Loads[2].Values, (std::array<double, 8>{0.4, 0, 1, -2, 0, 0, 0, 0}));
+  EXPECT_NEAR(qvtest::FloorLoadTotal(model, joined, 1), -11.0, 1e-12);
+  EXPECT_NEAR(qvtest::FloorLoadTotal(model, joined, 2), -3.0, 1e-12);
+  EXPECT_TRUE(model.FloorLoadFile.Carried);
+  EXPECT_TRUE(model.FloorLoadFile.NotCarried.empty());
+}
+
+// Pieces with a gap or an overlap between them cannot carry their floor loads: the question counts
+// them with the members' own loads, and after the join they are marked out of date and said so.
+TEST(JoinMembers, FloorLoadsOfPiecesNotEndToEndAreCountedAndMarkedOutOfDate) {
+  for (const double secondFrom : {5.0, 3.0}) {  // a gap of 1 m, an overlap of 1 m
+    SCOPED_TRACE(secondFrom);
+    Model model;
+    AddNode(model, 0, 0, 3);
+    AddNode(model, 4, 0, 3);
+    AddNode(model, secondFrom, 0, 3);
+    AddNode(model, 6, 0, 3);
+    AddMember(model, 1, 2);
+    AddMember(model, 3, 4);
+    Member(model, 1).SlabLoads.Edit(1).Add(TMemberLoad{14, {0, 0, 1, 0, 0, -1, 0, 0}});
+    Member(model, 1).SlabLoads.Edit(2).Add(TMemberLoad{14, {0, 0, 1, 0, 0, -1, 0, 0}});
+    Member(model, 2).SlabLoads.Edit(1).Add(TMemberLoad{14, {0, 0, 1, 0, 0, -1, 0, 0}});
+    Member(model, 2).UserLoads.Edit(1).Add(TMemberLoad{14, {0, 0, 1, 0, 0, -2, 0, 0}});
+    model.FloorLoadFile.Read = true;
+    qvtest::RecordingReporter reporter;
+    reporter.answers.push_back(true);
+
+    ASSERT_TRUE(JoinMembers(model, "1,2", reporter));
+
+    ASSERT_EQ(reporter.questions.size(), 1u);
+    EXPECT_EQ(reporter.questions[0], FormatText(TextId::JoinDropLoadsWithFloorQuestion, {"4", "3"}));
+    ASSERT_EQ(reporter.messages.size(), 1u);
+    EXPECT_EQ(reporter.messages[0],
+              FormatText(TextId::FloorLoadsNotCarried, {"1, 2", GetText(TextId::FloorLoadsNotEndToEnd)}));
+    EXPECT_TRUE(model.Members.back().SlabLoads.IsEmpty());
+    EXPECT_TRUE(model.FloorLoadFile.Carried);
+    EXPECT_EQ(model.FloorLoadFile.NotCarried, (std::vector<int>{1, 2}));
   }
 }
 

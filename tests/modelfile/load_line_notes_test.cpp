@@ -1,6 +1,7 @@
-// Load lines that name elements the model lacks, place load off a member or give fewer or more
-// values than their key takes: a position off the member is refused with the file and the line;
-// the rest is read as before and named once, with its line and case, at Open and by the analysis.
+// Load lines that name elements the model lacks, place load off a member, give fewer or more
+// values than their key takes or write a trapezoid's stretch backwards: a position off the member
+// is refused with the file and the line; the rest is read as before and named once, with its line
+// and case, at Open and by the analysis.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -60,7 +61,18 @@ TEST(LoadLineNotes, PassedOverOrFilledInItemsAreNamedOnceAndTheRestIsRead) {
        {"2 Q2=0,-1,0.25,-1,0.5,-1,0.75,-1,1,-1", "10", "8"}},
       {"a joint force without moments", "TAINUT", "3 F=0,0,-10", TextId::LoadLineValuesMissing,
        {"3 F=0,0,-10", "3", "6"}, 0},
+      // A trapezoid's stretch written backwards places nothing: named with the load it leaves out
+      // over member 2 (6 m), in the model's force unit.
+      {"a trapezoid written backwards", "TAITHANH", "2 QZ=0.8,-2,0.2,-2", TextId::BackwardStretchNote,
+       {"2 QZ=0.8,-2,0.2,-2", FormatText(TextId::BackwardStretchPart, {"1", "0.8", "0.2", "-2", "-2"}), "-7.200", "T"}},
+      {"its third point behind its second", "TAITHANH", "2 QZ=0,-1,0.7,-1,0.5,-1", TextId::BackwardStretchNote,
+       {"2 QZ=0,-1,0.7,-1,0.5,-1", FormatText(TextId::BackwardStretchPart, {"2", "0.7", "0.5", "-1", "-1"}), "-1.200",
+        "T"}},
+      {"over members of 4 and 6 m", "TAITHANH", "1,2 QX=1,-1,0.5,-3", TextId::BackwardStretchNote,
+       {"1,2 QX=1,-1,0.5,-3", FormatText(TextId::BackwardStretchPart, {"1", "1", "0.5", "-1", "-3"}), "-10.000", "T"}},
       // What a save writes, and whole hand-written lines, read without a word.
+      {"a trapezoid of two pairs and unused ones", "TAITHANH", "2 QZ=0,-1,0.7,-1,0,0,0,0", 0},
+      {"a trapezoid whose unused pairs are not written", "TAITHANH", "2 QZ=0,-1,0.7,-1", 0},
       {"a load of no value as its bare key", "TAITHANH", "2 F3", 0},
       {"one point pair", "TAITHANH", "2 F3=0.5,-3", 0},
       {"a uniform load", "TAITHANH", "TC QT=0,1,0,0,-1.5", 0, {}, 1},
@@ -118,6 +130,9 @@ TEST(LoadLineNotes, PositionsOffTheMemberAreRefusedWithTheLine) {
       {"1,2 F3=0.5,-3,1.25,-2", TextId::LoadPositionBeyondEndJ, "1.25"},
       {"2 FZ=-0.25,-3", TextId::LoadPositionBeforeEndI, "-0.25"},
       {"2 QD=0,1.2,0,-1,0", TextId::LoadPositionBeyondEndJ, "1.2"},
+      // A stretch written backwards places nothing, but its positions are checked all the same.
+      {"2 QZ=1.5,-1,0.2,-1", TextId::LoadPositionBeyondEndJ, "1.5"},
+      {"2 QZ=0,-1,0.6,-1,-0.1,-1", TextId::LoadPositionBeforeEndI, "-0.1"},
       // A line naming only a member the model lacks is still a damaged line.
       {"9 QX=-0.5,-1,1,-1", TextId::LoadPositionBeforeEndI, "-0.5"},
   };

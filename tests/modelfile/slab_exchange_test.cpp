@@ -4,10 +4,12 @@
 #include <filesystem>
 #include <string>
 
+#include "common/FloorLoadTotals.h"
 #include "common/RecordingReporter.h"
 #include "common/TestHome.h"
 #include "core/Language.h"
 #include "core/TextIds.h"
+#include "modelfile/ModelFileTexts.h"
 #include "modelfile/SlabExchange.h"
 
 using namespace quorvat;
@@ -129,7 +131,11 @@ TEST(SlabTransferResult, ReadsTheToolsFileIntoTheSlabLoadsAndASecondReadingGives
     const SlabTransferReadResult result = ReadSlabTransferResult(model, reporter);
     EXPECT_TRUE(result.Found);
     EXPECT_TRUE(result.Complete);
-    EXPECT_TRUE(reporter.messages.empty());
+    // Member 99 of line 7 is not in the model: named at every reading, its load left out.
+    ASSERT_EQ(reporter.messages.size(), static_cast<std::size_t>(reading));
+    EXPECT_EQ(reporter.messages.back(),
+              FormatText(TextId::FloorLoadLinesNotWholeAtOpen, {model.ModelBaseName + ".ts"}) + "\n" +
+                  FormatText(TextId::LoadLineMissingMembers, {"7", "2", "99"}));
 
     const TMemberLoadBlock& beam12 = Member(model, 12).SlabLoads.Get(2);
     ASSERT_EQ(beam12.Count(), 1);
@@ -348,7 +354,11 @@ TEST(SlabTransferResult, EveryReadingFollowsTheFileAndTheMembersOfThatMoment) {
   fs::remove(model.ModelBaseName + ".ts");
   EXPECT_FALSE(ReadSlabTransferResult(model, reporter).Found);
   EXPECT_EQ(value(12, 1), -3);
-  EXPECT_TRUE(reporter.messages.empty());
+  // Only the readings before member 16 was made said anything: that its line names a member the
+  // model lacks.
+  ASSERT_FALSE(reporter.messages.empty());
+  for (const std::string& message : reporter.messages)
+    EXPECT_NE(message.find(FormatText(TextId::LoadLineMissingMembers, {"5", "1", "16"})), std::string::npos) << message;
 }
 
 // A reading that reported something is not kept: the message comes with every reading.
@@ -362,4 +372,125 @@ TEST(SlabTransferResult, LoadsBeyondCapacityAreReportedAtEveryReading) {
     EXPECT_EQ(ReadSlabTransferResult(model, reporter).LoadsBeyondCapacity, 1);
     EXPECT_EQ(reporter.messages.size(), static_cast<std::size_t>(reading));
   }
+}
+
+// Each line of the floor-load file is checked as a load line of the model file: a member the model
+// lacks and a trapezoid's stretch written backwards are named with the file and the line (and what
+// the stretch leaves out) and the rest is read; a position off the member refuses the file.
+TEST(SlabTransferResult, EachLineIsCheckedAsALoadLineOfTheModelFile) {
+  struct Case {
+    const char* line;  // at line 4 of case 1; member 12 is 6 m long, member 15 is 4 m
+    bool complete;
+    std::string said;    // what the message holds after the file's name; empty: nothing said
+    double placedOn12;   // the load placed on member 12, q x length
+  };
+  const Case cases[] = {
+      {"12,30 QT=0,1,0,0,-1", true, FormatText(TextId::LoadLineMissingMembers, {"4", "1", "30"}), -6.0},
+      {"12 QZ=0.8,-2,0.2,-2", true,
+       FormatText(TextId::BackwardStretchNote,
+                  {"4", "1", "12 QZ=0.8,-2,0.2,-2",
+                   FormatText(TextId::BackwardStretchPart, {"1", "0.8", "0.2", "-2", "-2"}), "-7.200", "T"}),
+       0.0},
+      {"12,15 QZ=0,-1,0.7,-1,0.5,-1", true,
+       FormatText(TextId::BackwardStretchNote,
+                  {"4", "1", "12,15 QZ=0,-1,0.7,-1,0.5,-1",
+                   FormatText(TextId::BackwardStretchPart, {"2", "0.7", "0.5", "-1", "-1"}), "-2.000", "T"}),
+       -4.2},
+      // Unused pairs after the last one in use stay unused: no stretch back to 0.
+      {"12 QZ=0,-1,0.7,-1,0,0,0,0", true, "", -4.2},
+      {"12 QZ=0.2,-1,1.5,-1", false,
+       FormatText(TextId::LoadPositionOffMember,
+                  {"12 QZ=0.2,-1,1.5,-1", "1", FormatText(TextId::LoadPositionBeyondEndJ, {"1.5"})}) + "4",
+       0.0},
+      {"12 QZ=1.5,-1,0.2,-1", false,
+       FormatText(TextId::LoadPositionOffMember,
+                  {"12 QZ=1.5,-1,0.2,-1", "1", FormatText(TextId::LoadPositionBeyondEndJ, {"1.5"})}) + "4",
+       0.0},
+  };
+  for (const Case& c : cases) {
+    for (const SlabReadFor reader : {SlabReadFor::Program, SlabReadFor::Analysis}) {
+      SCOPED_TRACE(c.line);
+      Model model = BayModel(1);
+      WriteResult(model, std::string("TAITRONG 1\r\nTHTAI 1\r\nTAITHANH\r\n  ") + c.line + "\r\n");
+      qvtest::RecordingReporter reporter;
+      EXPECT_EQ(ReadSlabTransferResult(model, reporter, reader).Complete, c.complete);
+      const std::string path = model.ModelBaseName + ".ts";
+      if (c.said.empty()) {
+        EXPECT_TRUE(reporter.messages.empty());
+      } else {
+        ASSERT_EQ(reporter.messages.size(), 1u);
+        const std::string head =
+            c.complete ? FormatText(reader == SlabReadFor::Analysis ? TextId::FloorLoadLinesNotWholeForAnalysis
+                                                                    : TextId::FloorLoadLinesNotWholeAtOpen,
+                                    {path}) + "\n"
+                       : path + ": ";
+        EXPECT_EQ(reporter.messages[0], head + c.said);
+      }
+      EXPECT_NEAR(qvtest::FloorLoadTotal(model, Member(model, 12), 1), c.placedOn12, 1e-9);
+    }
+  }
+}
+
+// The floor-load file as a save writes it from the members' floor loads reads back to the same
+// loads; with the out-of-date mark, every reading names it with the members and the command that
+// makes the loads again, until a file without the mark stands.
+TEST(FloorLoadFile, WrittenFromTheMembersReadsBackTheSameAndNamesTheOutOfDateMark) {
+  Model model = BayModel(2);
+  Member(model, 12).SlabLoads.Edit(1).Add(Load(20, {0, 0, 0.5, -1.35, 1, 0, 0, 0}));
+  Member(model, 12).SlabLoads.Edit(2).Add(Load(14, {0, 0, 1, 0, 0, -0.25, 0, 0}));
+  Member(model, 15).SlabLoads.Edit(2).Add(Load(20, {0, 0, 0.35, -0.945, 0.65, -0.945, 1, 0}));
+  model.FloorLoadFile.NotCarried = {41, 88};
+  const std::string text = FloorLoadFileText(model);
+  EXPECT_EQ(text,
+            "LOITHOI 41 88\r\nTAITRONG 2\r\n   THTAI 1\r\n      TAITHANH\r\n         12  QZ=0,0,0.5,-1.35,1,0\r\n"
+            "   THTAI 2\r\n      TAITHANH\r\n         12  QT=0,1,0,0,-0.25\r\n"
+            "         15  QZ=0,0,0.35,-0.945,0.65,-0.945,1,0\r\n");
+  WriteResult(model, text);
+
+  Model read = BayModel(2);
+  qvtest::RecordingReporter reporter;
+  for (int reading = 1; reading <= 2; ++reading) {
+    const SlabTransferReadResult result = ReadSlabTransferResult(read, reporter);
+    EXPECT_TRUE(result.Complete);
+    EXPECT_TRUE(result.OutOfDate);
+    ASSERT_EQ(reporter.messages.size(), static_cast<std::size_t>(reading));
+    EXPECT_EQ(reporter.messages.back(), FormatText(TextId::FloorLoadsOutOfDate, {model.ModelBaseName + ".ts", "41, 88"}));
+  }
+  EXPECT_EQ(read.FloorLoadFile.NotCarried, (std::vector<int>{41, 88}));
+  for (const int member : {12, 15}) {
+    for (const int loadCase : {1, 2}) {
+      const auto& got = Member(read, member).SlabLoads.Get(loadCase).Loads;
+      const auto& written = Member(model, member).SlabLoads.Get(loadCase).Loads;
+      ASSERT_EQ(got.size(), written.size()) << member << " " << loadCase;
+      for (std::size_t k = 0; k < got.size(); ++k) {
+        EXPECT_EQ(got[k].Type, written[k].Type);
+        EXPECT_EQ(got[k].Values, written[k].Values);
+      }
+    }
+  }
+
+  // Made again: the tool's file has no mark.
+  model.FloorLoadFile.NotCarried.clear();
+  WriteResult(model, FloorLoadFileText(model));
+  reporter.messages.clear();
+  EXPECT_FALSE(ReadSlabTransferResult(read, reporter).OutOfDate);
+  EXPECT_TRUE(read.FloorLoadFile.NotCarried.empty());
+  EXPECT_TRUE(reporter.messages.empty());
+}
+
+// Loads a command carried with their members are ahead of the file: no reading puts the file's
+// back until the save has written them.
+TEST(FloorLoadFile, CarriedLoadsAreNotReplacedByTheFileBeforeTheSave) {
+  Model model = BayModel(1);
+  WriteResult(model, "TAITRONG 1\r\nTHTAI 1\r\nTAITHANH\r\n  12 QT=0,1,0,0,-1\r\n");
+  qvtest::RecordingReporter reporter;
+  ASSERT_TRUE(ReadSlabTransferResult(model, reporter).Complete);
+  EXPECT_TRUE(model.FloorLoadFile.Read);
+  Member(model, 15).SlabLoads = Member(model, 12).SlabLoads;
+  Member(model, 12).SlabLoads.ClearAll();
+  model.FloorLoadFile.Carried = true;
+  EXPECT_TRUE(ReadSlabTransferResult(model, reporter).Complete);
+  EXPECT_EQ(SlabLoadCount(model, 12, 1), 0);
+  EXPECT_EQ(SlabLoadCount(model, 15, 1), 1);
+  EXPECT_TRUE(reporter.messages.empty());
 }

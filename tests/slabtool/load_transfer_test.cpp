@@ -223,6 +223,35 @@ TEST(SlabLoadTransfer, OnlyRectanglesGetLoads) {
   EXPECT_EQ(out.totals, (SlabNotes{"   THTAI 1: TAI DA DON 0, Q x DIEN TICH VUNG 200, CHENH LECH -200"}));
 }
 
+// A closed triangle beside a rectangle, and three beams of a panel open on its fourth side: no load
+// is placed on either, and each is named with the load of its area within the region that it
+// leaves out (a triangle of 6 x 4 / 2 m at 0.5, an area of 5 x 4 m at 0.4).
+TEST(SlabLoadTransfer, ATriangleAndAPanelOpenOnOneSideAreNamedWithTheLoadTheyLeave) {
+  ExchangeFile triangle;
+  triangle.Beam(0, 0, 6, 0, 3.6);
+  triangle.Beam(6, 0, 6, 4, 3.6);
+  triangle.Beam(6, 4, 0, 0, 3.6);
+  triangle.Beam(6, 0, 10, 0, 3.6);
+  triangle.Beam(10, 0, 10, 4, 3.6);
+  triangle.Beam(10, 4, 6, 4, 3.6);
+  triangle.AddCase({"A", {{3.6, 3.6, 0, 0, 10, 4, 0.5}}});
+  const Outcome closed = Transfer(triangle, 1);
+  EXPECT_NEAR(Total(triangle, closed.loads.at(1)), 8, 1e-4);  // the rectangle alone
+  EXPECT_EQ(closed.notes, (SlabNotes{"   THTAI 1 VUNG 1 CAO DO 3.6 OS 1: DAM 2 3 1: 3 CANH, KHONG DON TAI 6"}));
+
+  ExchangeFile open;
+  open.Beam(0, 4, 0, 0, 3.6);
+  open.Beam(0, 0, 5, 0, 3.6);
+  open.Beam(5, 0, 5, 4, 3.6);
+  open.AddCase({"A", {{3.6, 3.6, 0, 0, 5, 4, 0.4}}});
+  const Outcome opened = Transfer(open, 1);
+  EXPECT_FALSE(opened.loads.count(1));
+  EXPECT_EQ(opened.notes, (SlabNotes{"   THTAI 1 VUNG 1 CAO DO 3.6: DAM 1 2 3: HO MOT CANH, KHONG DON TAI 8"}));
+  // A region that does not reach the open area names nothing.
+  open.AddCase({"B", {{3.6, 3.6, 6, 0, 9, 4, 0.4}}});
+  EXPECT_EQ(Transfer(open, 2).notes, opened.notes);
+}
+
 TEST(SlabLoadTransfer, RegionSpanningTwoLevelsLoadsBoth) {
   ExchangeFile file;
   slabtest::AddFloorGrid(file, 1, 1, 6, 4, 3.5);

@@ -167,19 +167,21 @@ TEST(SlabPanelFinder, SampleGridFlagsPointsOutsideAndOnObliqueMembers) {
     m.Xi = x1, m.Yi = y1, m.Xj = x2, m.Yj = y2;
     members.push_back(m);
   };
-  // A triangle whose hypotenuse runs through the centre sample of a 2 x 2 grid.
+  // A triangle whose hypotenuse runs through samples of the grid.
   add(0, 0, 4, 0);
   add(4, 0, 4, 4);
-  add(4, 4, 0, 0);
-  add(1, 1, 3, 1);  // with the next, adds the values 1 and 3: samples at x, y = .5, 2, 3.5
+  add(4, 4, 0, 0);  // oblique: its midpoint adds the values 2
+  add(1, 1, 3, 1);  // with the next, adds the values 1 and 3: samples at x, y = .5, 1.5, 2.5, 3.5
   add(1, 3, 3, 3);
   const SampleGrid grid = BuildSampleGrid(members);
-  ASSERT_EQ(grid.Columns, 3);
-  ASSERT_EQ(grid.Rows, 3);
+  ASSERT_EQ(grid.Columns, 4);
+  ASSERT_EQ(grid.Rows, 4);
   auto flag = [&](int ix, int iy) { return grid.Points[static_cast<size_t>(ix * grid.Rows + iy)].Flag; };
-  EXPECT_EQ(flag(1, 1), -1);  // (2, 2) lies on the hypotenuse
-  EXPECT_EQ(flag(0, 2), -1);  // (.5, 3.5) has no member to its left
-  EXPECT_EQ(flag(2, 0), 0);   // (3.5, .5) lies inside
+  EXPECT_EQ(flag(1, 1), -1);  // (1.5, 1.5) lies on the hypotenuse
+  EXPECT_EQ(flag(2, 2), -1);  // (2.5, 2.5) too
+  EXPECT_EQ(flag(0, 3), -1);  // (.5, 3.5) has no member to its left
+  EXPECT_EQ(flag(3, 0), 0);   // (3.5, .5) lies inside
+  EXPECT_EQ(flag(2, 1), 0);   // (2.5, 1.5) too
 }
 
 }  // namespace

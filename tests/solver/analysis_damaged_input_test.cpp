@@ -58,6 +58,8 @@ TEST(AnalysisDamagedInput, FailsByNameAndLeavesNoResultOfTheBaseName) {
       {"modulus 1E308", Portal("6", "BT E=1E308 P=0.2"), "", "1E308"},
       {"Poisson -1", Portal("6", "BT E=2.65E6 P=-1"), "", "P=-1"},
       {"slab result of junk", whole, "\x7f" "ELF junk\r\n", "TAITRONG"},
+      {"a slab load reaching off its member", whole,
+       "TAITRONG 1\r\n   THTAI 1\r\n      TAITHANH\r\n         2  QZ=0.2,-1,1.5,-1\r\n", "frame.ts: "},
       // Lines no save writes, each named by its line; a model with nothing to analyse by its file.
       {"cut inside the loads", whole.substr(0, whole.find("\r\nKETTHUC")), "", "KETTHUC"},
       {"unknown load key", Replaced(whole, "F=1,0,0,0,0,0", "WZ=1,0,0,0,0,0"), "", "frame.QVM:33: "},
