@@ -4,10 +4,13 @@
 #include <array>
 #include <cstdio>
 
+#include "core/FloorLoadCarrying.h"
 #include "core/Language.h"
 #include "core/LanguageMessages.h"
 #include "core/Paths.h"
 #include "core/SolverExchange.h"
+#include "modelfile/ModelFileTexts.h"
+#include "modelfile/SlabExchange.h"
 #include "shell/ResultFileCleanup.h"
 #include "shell/ShellTexts.h"
 
@@ -68,6 +71,11 @@ AnalysisRunEnd RunAnalysisCommand(const Model& model, Reporter& reporter, const 
     return AnalysisRunEnd::Failed;
   }
   steps.lock();
+  // Floor loads a change of the model could not carry were analysed as they stand: said with every
+  // run until they are made again.
+  if (!model.FloorLoadFile.NotCarried.empty())
+    reporter.ShowMessageBox(FormatText(TextId::FloorLoadsOutOfDate, {FloorLoadPath(model.ModelBaseName),
+                                                                     MemberNumberList(model.FloorLoadFile.NotCarried)}));
   // The run otherwise ends without a word: say where the results went.
   reporter.SetStatusText(FormatText(AnalysisFinishedText, {model.ModelBaseName}));
   return AnalysisRunEnd::Locked;

@@ -19,6 +19,7 @@
 #include "core/ResultFiles.h"
 #include "core/ResultSetMark.h"
 #include "core/SolverExchange.h"
+#include "modelfile/ModelFileTexts.h"
 #include "shell/AnalysisCommand.h"
 #include "shell/DisplacementWorkFile.h"
 #include "shell/FileCommands.h"
@@ -153,6 +154,22 @@ TEST_F(AnalysisRunTest, StaleMarkersAndFilesNeverReachTheSolver) {
   EXPECT_FALSE(fs::exists(fs::path(model.WorkFolder) / "Quorvat.end"));
   EXPECT_TRUE(model.ResultsLocked);
   EXPECT_TRUE(reporter.messages.empty());
+}
+
+// Floor loads that a command could not carry go to the file with the out-of-date mark in the run's
+// save, and the run names them when it is done, as Open does.
+TEST_F(AnalysisRunTest, ARunNamesFloorLoadsOutOfDate) {
+  UseFakeSolver("ok");
+  BuildPortal(model);
+  NameModel("job/frame.QVM");
+  model.FloorLoadFile.Read = true;
+  model.FloorLoadFile.Carried = true;
+  model.FloorLoadFile.NotCarried = {2, 3};
+
+  EXPECT_EQ(RunAnalysisCommand(model, reporter, steps), AnalysisRunEnd::Locked);
+  EXPECT_EQ(ReadBytes(model.ModelBaseName + ".ts"), "LOITHOI 2 3\r\nTAITRONG 2\r\n   THTAI 1\r\n   THTAI 2\r\n");
+  EXPECT_EQ(reporter.messages,
+            (std::vector<std::string>{FormatText(TextId::FloorLoadsOutOfDate, {model.ModelBaseName + ".ts", "2, 3"})}));
 }
 
 // The solver is told the interface language, so that its reports and messages speak it alone.
