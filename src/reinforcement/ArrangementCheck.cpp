@@ -226,6 +226,16 @@ void NoteWhatFits(std::vector<ArrangementNote>& notes, const TDetailingMember& m
     // Whether larger bars than the range allows could serve it at all: the most of every size.
     note.Limit = MostAreaOfColumnFace(note.Face <= 2 ? b : h, first, BarDiameterCount, MostColumnFaceMiddles + 2, cover);
   }
+  // A face the layout refused: whether bars of any size would serve it.
+  for (ArrangementNote& note : notes) {
+    if (beam || note.Problem != ArrangementProblem::ColumnFaceTooSmall || note.Limit >= 0.0 || spans < 1) continue;
+    const TDetailingSpan& span = spanOf(std::clamp(note.Value, 1, spans));
+    const double b = span.SectionB * toCm, h = span.SectionH * toCm;
+    if (first < 1 || !(b > 0.0) || !(h > 0.0) || span.ReinforcementKind == 3) continue;
+    const BarCover cover{std::max(coversCm.top, coversCm.bottom), coversCm.overBar, coversCm.toStirrupInside};
+    const double length = note.Face == 3 || note.Face == 4 ? h : b;
+    note.Limit = MostAreaOfColumnFace(length, first, BarDiameterCount, MostColumnFaceMiddles + 2, cover);
+  }
   // Faces 3 and 4 of a segment carry the same bars: named once, with the larger area.
   for (std::size_t k = 0; k < notes.size(); ++k) {
     ArrangementNote& face3 = notes[k];

@@ -233,6 +233,22 @@ std::string NoteLine(const std::string& name, const ArrangementNote& note, const
   return {};
 }
 
+// Two areas this close read alike in a message (two decimals of cm2).
+constexpr double SameAreaFigure = 0.005;
+
+// A column face (1 or 2) the layout refused (`notes`) whose opposite face in the same segment falls
+// short (`shortfalls`) of the same area: the refusal names both faces (ColumnSides1And2).
+void NameOppositeFacesAlike(std::vector<ArrangementNote>& notes, const std::vector<ArrangementNote>& shortfalls) {
+  for (ArrangementNote& refused : notes) {
+    if (refused.Problem != ArrangementProblem::ColumnFaceTooSmall || (refused.Face != 1 && refused.Face != 2)) continue;
+    const bool alike = std::any_of(shortfalls.begin(), shortfalls.end(), [&refused](const ArrangementNote& other) {
+      return other.Problem == ArrangementProblem::ShortSegment && other.Value == refused.Value &&
+             other.Face == 3 - refused.Face && std::fabs(other.Required - refused.Required) < SameAreaFigure;
+    });
+    if (alike) refused.Face = ColumnSides1And2;
+  }
+}
+
 // Lays a member's bars once, with the face bounds `work` holds, and decides how it is drawn: its
 // bar schedule, the steel its marks provide against the design, its laps and bar ends; every
 // problem met is in `work.notes`, and a member so left short is MemberSteelShort.
@@ -261,6 +277,9 @@ void ArrangeMemberOnce(Model& model, TDetailingMember& member, ArrangementWork& 
       // Whatever the layout could or could not do, every place that the bars leave short of
       // the design is named; a member so left is not arranged, and the drawings leave it out.
       std::vector<ArrangementNote> shortfalls = CheckProvidedSteel(member, work.demands);
+      // A face the layout refused whose opposite face asks the same (a symmetric column) is named
+      // for both, as Export names them.
+      if (column) NameOppositeFacesAlike(work.notes, shortfalls);
       std::erase_if(shortfalls, [&work](const ArrangementNote& note) { return ShortfallExplained(work.notes, note); });
       work.notes.insert(work.notes.end(), shortfalls.begin(), shortfalls.end());
       // What holds each place short: the range, the section; a corner note gives way to them.
