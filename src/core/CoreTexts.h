@@ -60,5 +60,6 @@ inline constexpr int FileSetChangedMidway = 18428;  // file, journal, temporary 
 inline constexpr int FileSetFolderBusy = 18429;     // folder
 inline constexpr int FileSetNoLocks = 18430;        // folder
 inline constexpr int FileSetBadName = 18431;        // name
+inline constexpr int FileSetFolderRead = 18516;     // folder
 
 }  // namespace quorvat::TextId

@@ -257,6 +257,7 @@ class Check {
       if (!misfit_) drawn[static_cast<std::size_t>(l.Mark)] = true;
     }
     if (d_.Complete) everyMark(BeamLineKey, drawn);
+    if (d_.Complete && own_) EveryBarDrawn();
     double whole = 0.0;  // the beam's length from the start of span 1
     for (int j = 1; j <= Spans() && own_; ++j) whole += Span(j).Length;
     for (std::size_t k = 0; k < d_.LapNotes.size() && !misfit_; ++k) {
@@ -357,6 +358,7 @@ class Check {
       m.mark = j;
       misfit_ = m;
     }
+    if (d_.Complete && own_) EverySegmentLine();
     // The links, as the generator reads them: a segment of the column, a pair of faces, at least
     // three bars on each, those held between the corners in order.
     for (std::size_t k = 0; k < d_.TieLinks.size() && !misfit_; ++k) {
@@ -371,6 +373,162 @@ class Check {
         if (!Within(key, k, 6 + static_cast<int>(h), t.Held[h], before + 1, t.Bars - 1)) break;
         before = t.Held[h];
       }
+    }
+  }
+
+  // The bars a mark stands for: its own count, or for one that gives none by its placement (the
+  // corner pair and a middle pair 2, a single middle bar 1, any other none that can be told).
+  static int MarkBarCount(const TBarRun& mark) {
+    if (mark.BarCount > 0) return mark.BarCount;
+    return mark.Placement == 1 || mark.Placement == 3 ? 2 : mark.Placement == 2 ? 1 : 0;
+  }
+
+  // Where along the beam (model units from the start of span 1) span `j` starts.
+  double SpanStart(int j) const {
+    double at = 0.0;
+    for (int k = 1; k < j && k <= Spans(); ++k) at += Span(k).Length;
+    return at;
+  }
+  double Along(int span, double position) const { return SpanStart(span) + position; }
+
+  // The drawn lines of a beam account for every bar of each mark from its start to its end: each
+  // place of its row that a line stands a bar at is covered, laps included, and there are as many
+  // places as bars; a corner pair stands at both corners of its row. Lines without places (side
+  // bars) hold the mark's count all along it. A bar end lies on the grid of the bar ends (a tenth
+  // of a metre): that much may stay uncovered at a mark's ends.
+  void EveryBarDrawn() {
+    const double slack = 0.1 * u_ + Tolerance();
+    for (int mark = 1; mark <= Marks() && !misfit_; ++mark) {
+      const TBarRun& run = m_.Marks[static_cast<std::size_t>(mark - 1)];
+      const int bars = MarkBarCount(run);
+      if (bars < 1 || run.StartSpan < 1 || run.EndSpan > Spans()) continue;
+      const double from = Along(run.StartSpan, run.StartFraction * Span(run.StartSpan).Length);
+      const double to = Along(run.EndSpan, run.EndFraction * Span(run.EndSpan).Length);
+      struct Piece {
+        double start, end;
+        int count;
+        const std::vector<int>* places;
+      };
+      std::vector<Piece> pieces;
+      std::vector<int> places;
+      for (const TDecidedBeamLine& l : d_.BeamLines) {
+        if (l.Mark != mark) continue;
+        pieces.push_back({Along(l.Piece.StartSpan, l.Piece.StartPos), Along(l.Piece.EndSpan, l.Piece.EndPos), l.Count,
+                          &l.Places});
+        for (const int p : l.Places)
+          if (std::find(places.begin(), places.end(), p) == places.end()) places.push_back(p);
+      }
+      if (pieces.empty()) continue;  // a mark without a line is named as such
+      // Where along [from, to] the lines that `holds` fall short of `least` bars: the first stretch
+      // longer than a bar end's grid.
+      const auto firstGap = [&](auto holds, int least, double& gapFrom, double& gapTo) {
+        std::vector<double> cuts = {from, to};
+        for (const Piece& p : pieces) {
+          if (p.start > from && p.start < to) cuts.push_back(p.start);
+          if (p.end > from && p.end < to) cuts.push_back(p.end);
+        }
+        std::sort(cuts.begin(), cuts.end());
+        bool open = false;
+        for (std::size_t k = 0; k + 1 < cuts.size(); ++k) {
+          const double mid = (cuts[k] + cuts[k + 1]) / 2;
+          int held = 0;
+          for (const Piece& p : pieces)
+            if (holds(p) && p.start <= mid && mid <= p.end) held += p.places->empty() ? p.count : 1;
+          if (held < least) {
+            if (!open) gapFrom = cuts[k];
+            gapTo = cuts[k + 1];
+            open = true;
+          }
+          if ((held >= least || k + 2 == cuts.size()) && open) {
+            if (gapTo - gapFrom > slack) return true;
+            open = false;
+          }
+        }
+        return false;
+      };
+      DecisionMisfit m;
+      m.key = BeamLineKey;
+      m.mark = mark;
+      m.needed = bars;
+      m.value = from;
+      m.other = to;
+      if (places.empty()) {
+        double gapFrom = 0, gapTo = 0;
+        if (!firstGap([](const Piece&) { return true; }, bars, gapFrom, gapTo)) continue;
+        int held = 0;
+        const double at = (gapFrom + gapTo) / 2;
+        for (const Piece& p : pieces)
+          if (p.start <= at && at <= p.end) held += p.count;
+        m.kind = DecisionMisfit::Kind::BarsShort;
+        m.given = held;
+        m.value = gapFrom;
+        misfit_ = m;
+        continue;
+      }
+      if (static_cast<int>(places.size()) < bars) {
+        m.kind = DecisionMisfit::Kind::PlacesShort;
+        m.given = static_cast<int>(places.size());
+        misfit_ = m;
+        continue;
+      }
+      const bool cornerPair = (run.Layer == 1 || run.Layer == 3) && run.Placement == 1 && bars >= 2;
+      for (const int corner : {1, -1}) {
+        if (!cornerPair || misfit_ || std::find(places.begin(), places.end(), corner) != places.end()) continue;
+        m.kind = DecisionMisfit::Kind::CornerMissing;
+        m.given = corner;
+        misfit_ = m;
+      }
+      for (const int place : places) {
+        if (misfit_) break;
+        double gapFrom = 0, gapTo = 0;
+        const auto atPlace = [place](const Piece& p) {
+          return std::find(p.places->begin(), p.places->end(), place) != p.places->end();
+        };
+        if (!firstGap(atPlace, 1, gapFrom, gapTo)) continue;
+        m.kind = DecisionMisfit::Kind::PlaceGap;
+        m.given = place;
+        m.least = gapFrom;
+        m.most = gapTo;
+        misfit_ = m;
+      }
+    }
+  }
+
+  // The bars a column mark lays in a segment it passes, as its lines give them: bars round a
+  // circle by their count, a corner pair 2, middle bars by their count, a pair of the second
+  // axis's faces by its count; a mark of a layer or placement a column does not know none.
+  static int ColumnMarkBars(const TBarRun& mark) {
+    constexpr int RoundACircle = 11;
+    if (mark.Layer == 1 && mark.Placement == RoundACircle) return mark.BarCount;
+    if (mark.Layer < 1 || mark.Layer > 5 || mark.Placement == RoundACircle) return 0;
+    if (mark.Layer == 5) return 2 * (mark.BarCount / 2);
+    if (mark.Placement == 1) return 2;
+    return mark.Placement == 2 || mark.Placement == 3 ? MarkBarCount(mark) : 0;
+  }
+
+  // Each segment's lines give at least the bars the column's marks lay over its middle (a line
+  // draws both faces of a kind alike, at the larger count of the two): a line missing leaves the
+  // segment drawn without its bars.
+  void EverySegmentLine() {
+    for (int j = 1; j <= Spans() && !misfit_; ++j) {
+      const double at = j - 0.5;
+      int laid = 0;
+      for (int k = 0; k < Marks(); ++k) {
+        const TBarRun& mark = m_.Marks[static_cast<std::size_t>(k)];
+        if (mark.StartSpan - 1 + mark.StartFraction < at && at < mark.EndSpan - 1 + mark.EndFraction)
+          laid += ColumnMarkBars(mark);
+      }
+      int given = 0;
+      for (const TDecidedColumnLine& c : d_.ColumnLines)
+        if (c.StartSpan <= j && j <= c.EndSpan) given += c.Count;
+      if (given >= laid) continue;
+      DecisionMisfit m;
+      m.kind = DecisionMisfit::Kind::SegmentBarsShort;
+      m.key = ColumnLineKey;
+      m.mark = j;
+      m.needed = laid;
+      m.given = given;
+      misfit_ = m;
     }
   }
 

@@ -52,6 +52,13 @@ struct DecisionMisfit {
     Places,           // a drawn line gives `given` places in its row for `needed` bars, or one twice
     NoCorners,        // segment `mark` of a column has no line of its corner bars (`key`)
     NotItsSection,    // segment `mark` of a column is given as `value` x `least`; its section is `most` x `other`
+    // The drawn lines (`key`) do not account for every bar of mark `mark` (`needed` bars):
+    PlacesShort,      // they stand its bars at `given` places of its row
+    CornerMissing,    // it is a corner pair, and none stands a bar at corner place `given`
+    PlaceGap,         // it runs from `value` to `other` along the member; at place `given` none
+                      // covers `least` to `most`
+    BarsShort,        // (no places) they hold `given` of its bars at `value` along the member
+    SegmentBarsShort,  // segment `mark` of a column: its marks lay `needed` bars, its lines give `given`
   };
   Kind kind = Kind::Outside;
   // The line at fault: the `index`th (from 0) of the member's lines of `key` (lines missing: the
@@ -76,7 +83,10 @@ struct DecisionMisfit {
 // with laps no longer than the segment they lie in, stop within its extent and a head leg no longer
 // than the anchorage it completes (the bar's tension lap below, decided with the same materials, or
 // the least leg of ten bars), a line of corner bars (or bars round a circle) on every segment its
-// marks lay corner bars over, its links on its segments; the covers the bars are placed by within the
+// marks lay corner bars over, its links on its segments; where the drawing was decided in full, the
+// drawn lines accounting for every bar of the member's marks (a beam mark's every place covered from
+// the mark's start to its end, laps included, a corner pair at both corner places; side bars by
+// their count; a column's lines on each segment at least the bars its marks lay there); the covers the bars are placed by within the
 // member; what it was arranged from a line for each span and support, finite and
 // not negative. Where the member's record no longer matches the decisions' digest they are of
 // another record (never drawn): they are held only to the record's capacities and to finite

@@ -409,18 +409,24 @@ bool PlaceWithoutReplacing(const std::string& from, const std::string& to) {
   return true;
 }
 
-enum class Locking { Held, Busy, NotHeld };
+enum class Locking { Held, Busy, Reading, NotHeld };
 
 // Takes the lock of the folder open as `fd`, shared (a reader) or not (a writer), waiting for
 // another holder a few seconds at most. NotHeld where the folder cannot be locked (a network
-// share without its lock service) or opened: the holder goes on without the lock.
+// share without its lock service) or opened: the holder goes on without the lock. A writer that
+// waited in vain is told who held the folder: readers only (Reading: the folder could be held
+// shared) or another writer (Busy).
 Locking LockFolder(int fd, bool shared) {
   const auto deadline = std::chrono::steady_clock::now() + WriterWait;
   if (fd < 0) return Locking::NotHeld;
   while (::flock(fd, (shared ? LOCK_SH : LOCK_EX) | LOCK_NB) != 0) {
     if (errno == EINTR) continue;
     if (errno != EWOULDBLOCK) return Locking::NotHeld;
-    if (std::chrono::steady_clock::now() > deadline) return Locking::Busy;
+    if (std::chrono::steady_clock::now() > deadline) {
+      if (shared || ::flock(fd, LOCK_SH | LOCK_NB) != 0) return Locking::Busy;
+      ::flock(fd, LOCK_UN);
+      return Locking::Reading;
+    }
     std::this_thread::sleep_for(WriterPoll);
   }
   return Locking::Held;
@@ -468,7 +474,7 @@ bool JournalCanHold(std::string_view name) {
 // The journal, read whole once no writer holds it; Nothing when it is not there (or went while
 // its writer finished).
 FileSetSettling ReadJournal(const std::string& journal, const FileSetRules& rules, const FileSetTexts& texts,
-                            std::string& bytes, std::string& error, int& held) {
+                            std::string& bytes, std::string& error, int& held, bool& unlocked) {
   const std::size_t longest = LongestJournal(rules);
   const auto deadline = std::chrono::steady_clock::now() + WriterWait;
   for (;;) {
@@ -494,8 +500,11 @@ FileSetSettling ReadJournal(const std::string& journal, const FileSetRules& rule
     }
     struct stat opened {};
     bool same = fd >= 0 && ::fstat(fd, &opened) == 0 && opened.st_dev == seen.st_dev && opened.st_ino == seen.st_ino;
-    // A writer at work holds its journal until the set is in place and the journal gone.
-    const bool free = same && (::flock(fd, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK);
+    // A writer at work holds its journal until the set is in place and the journal gone. Where
+    // the file system gives no locks, nothing tells a live writer's journal from a killed one's.
+    const bool locked = same && ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+    const bool free = same && (locked || errno != EWOULDBLOCK);
+    unlocked = same && free && !locked;
     struct stat now {};
     same = same && free && ::lstat(journal.c_str(), &now) == 0 && now.st_ino == seen.st_ino && now.st_dev == seen.st_dev;
     if (same) {
@@ -544,7 +553,7 @@ FileSetTexts ModelFileSetTexts() {
           GetText(TextId::FileSetTemporaryGone), GetText(TextId::FileSetBusy),          GetText(TextId::FileSetLinked),
           GetText(TextId::FileSetNotRecorded),   GetText(TextId::FileSetChanged),       GetText(TextId::FileSetPlacedChanged),
           GetText(TextId::FileSetNotRecognised), GetText(TextId::FileSetChangedMidway), GetText(TextId::FileSetFolderBusy),
-          GetText(TextId::FileSetNoLocks),       GetText(TextId::FileSetBadName)};
+          GetText(TextId::FileSetNoLocks),       GetText(TextId::FileSetBadName),       GetText(TextId::FileSetFolderRead)};
 }
 
 void SetFileSetStageHookForTesting(FileSetStageHook hook) { stageHook = hook; }
@@ -588,6 +597,7 @@ bool ReplaceFileSet(const std::string& journal, const FileSetRules& rules, const
   // The writer that holds the folder may be at any set of it, its journal not yet placed: the
   // folder is what is busy.
   if (locking == Locking::Busy) return fail(journal, Say(texts.folderBusy, {folder}), false);
+  if (locking == Locking::Reading) return fail(journal, Say(texts.folderRead, {folder}), false);
   if (locking == Locking::NotHeld && FirstWithoutLocks(folder) && notice != nullptr)
     *notice = Say(texts.noLocks, {folder});
   // Only a file (or nothing) of the set, beside the journal, can be replaced: anything else is
@@ -683,12 +693,14 @@ bool ReplaceFileSet(const std::string& journal, const FileSetRules& rules, const
 }
 
 FileSetSettling SettleFileSet(const std::string& journal, const FileSetRules& rules, const FileSetTexts& texts,
-                              std::string* error, std::vector<std::string>* placed) {
+                              std::string* error, std::vector<std::string>* placed, bool* unlocked) {
   if (placed != nullptr) placed->clear();
   std::string bytes;
   std::string why;
   int held = -1;
-  const FileSetSettling read = ReadJournal(journal, rules, texts, bytes, why, held);
+  bool withoutLock = false;
+  const FileSetSettling read = ReadJournal(journal, rules, texts, bytes, why, held, withoutLock);
+  if (unlocked != nullptr) *unlocked = withoutLock;
   if (read != FileSetSettling::Completed) {
     if (error != nullptr) *error = why;
     return read;

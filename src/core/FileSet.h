@@ -80,6 +80,7 @@ struct FileSetTexts {
   std::string folderBusy;     // folder: another program is saving in the folder
   std::string noLocks;        // folder: the folder cannot be locked; the writer goes on without
   std::string badName;        // name: a name that a journal line cannot hold (a line break, a tab)
+  std::string folderRead;     // folder: another program is reading the folder's files (an Open)
 };
 
 // The model's set, of the files at `paths` (journal head "QUORVAT FILE SET 2"), and its texts in
@@ -120,9 +121,12 @@ enum class FileSetSettling {
 
 // Carries out a journal that a killed writer left. A writer still at work holds its journal
 // locked: settling waits for it (a few seconds at most, else Failed with `busy`).
-// `placed`, when given, receives the files of the set that the settling replaced or removed.
+// `placed`, when given, receives the files of the set that the settling replaced or removed;
+// `unlocked`, when given, whether the journal could not be locked (a file system without locks),
+// so that nothing told a live writer's journal from one a killed writer left.
 FileSetSettling SettleFileSet(const std::string& journal, const FileSetRules& rules, const FileSetTexts& texts,
-                              std::string* error, std::vector<std::string>* placed = nullptr);
+                              std::string* error, std::vector<std::string>* placed = nullptr,
+                              bool* unlocked = nullptr);
 
 // A reader's hold on the sets of a journal's folder, from its construction to its end: no writer
 // puts a set of the folder in place meanwhile (writers wait for it as for one another), and it

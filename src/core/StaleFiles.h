@@ -9,10 +9,10 @@
 namespace quorvat {
 
 // Removes, among the regular files of `folder` whose names `isTemporary` accepts, those that no
-// live writer holds (see CreateLockedTemporary of core/TextFile.h), and with `ownOnly` only those
-// the program marked as its own; gives how many it removed and, in `bytes` when given, adds their
-// size.
+// live writer holds and that carry the program's mark (see CreateLockedTemporary of
+// core/TextFile.h): a file of the same name that the program did not make stays. Gives how many it
+// removed and, in `bytes` when given, adds their size.
 int RemoveStaleFiles(const std::string& folder, const std::function<bool(std::string_view)>& isTemporary,
-                     std::uintmax_t* bytes = nullptr, bool ownOnly = false);
+                     std::uintmax_t* bytes = nullptr);
 
 }  // namespace quorvat

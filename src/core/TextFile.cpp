@@ -268,9 +268,9 @@ int WriteLockedTemporary(const std::string& target, std::string_view bytes, std:
 
 namespace {
 
-// The temporary files of `target` nobody holds: `prefix` + its name + "." + six letters or digits
-// (with the "~" of a first name), and with `ownOnly` only those marked as the program's own.
-int RemoveTemporariesOf(const std::string& target, std::string_view prefix, std::uintmax_t* bytes, bool ownOnly) {
+// The temporary files of `target` nobody holds and marked as the program's own: `prefix` + its name
+// + "." + six letters or digits (with the "~" of a first name).
+int RemoveTemporariesOf(const std::string& target, std::string_view prefix, std::uintmax_t* bytes) {
   const std::filesystem::path path(target);
   const std::string head = std::string(prefix) + path.filename().string() + ".";
   return RemoveStaleFiles(
@@ -281,21 +281,21 @@ int RemoveTemporariesOf(const std::string& target, std::string_view prefix, std:
         if (tag.ends_with('~')) tag.remove_suffix(1);  // the first name of a file made without O_TMPFILE
         return IsTemporarySuffix(tag);
       },
-      bytes, ownOnly);
+      bytes);
 }
 
 }  // namespace
 
 int RemoveStaleTemporaries(const std::string& target, std::string_view prefix, std::uintmax_t* bytes) {
-  return RemoveTemporariesOf(target, prefix, bytes, false);
+  return RemoveTemporariesOf(target, prefix, bytes);
 }
 
 void UnmarkOwnTemporary(const std::string& path) { ::lremovexattr(path.c_str(), OwnTemporaryMark); }
 
-int RemoveOwnStaleTemporaries(const std::string& target) { return RemoveTemporariesOf(target, ".", nullptr, true); }
+int RemoveOwnStaleTemporaries(const std::string& target) { return RemoveTemporariesOf(target, ".", nullptr); }
 
 int RemoveStaleFiles(const std::string& folder, const std::function<bool(std::string_view)>& isTemporary,
-                     std::uintmax_t* bytes, bool ownOnly) {
+                     std::uintmax_t* bytes) {
   std::error_code error;
   std::filesystem::directory_iterator entries(folder, error);
   if (error) return 0;
@@ -308,9 +308,10 @@ int RemoveStaleFiles(const std::string& folder, const std::function<bool(std::st
     const int fd = ::open(entry.path().c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
     if (fd < 0) continue;
     // A live writer holds its temporary locked; one nobody holds was left by a killed writer. Only
-    // a regular file is ours (the name was looked at before it was opened).
+    // a regular file carrying the program's mark is ours (the name was looked at before it was
+    // opened): an engineer's ".m.dxf.backup" has the pattern's name but not the mark.
     struct stat info {};
-    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && (!ownOnly || IsOwnTemporary(fd)) &&
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && IsOwnTemporary(fd) &&
         ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::unlink(entry.path().c_str()) == 0) {
       ++removed;
       if (bytes != nullptr) *bytes += static_cast<std::uintmax_t>(info.st_size);

@@ -61,18 +61,19 @@ void GiveTargetPermissions(int fd, const std::string& target);
 // failure (errno set): the file is locked before its name can be seen (made without a name and
 // linked to it once locked), so that no remover ever takes a live writer's file for a left-over
 // one. RemoveStaleTemporaries removes, in `target`'s folder, the files named `prefix` + the
-// target's file name + "." + six letters or digits that no live writer holds, and gives how many
-// it removed (adding their size to `bytes` when given); the safe writes call it for their target
-// before writing.
+// target's file name + "." + six letters or digits that no live writer holds and that carry the
+// program's mark (below), and gives how many it removed (adding their size to `bytes` when given);
+// the safe writes call it for their target before writing.
 int CreateLockedTemporary(std::string& pattern);
 // For tests: false makes CreateLockedTemporary take the way of file systems without O_TMPFILE.
 void UseAnonymousTemporariesForTesting(bool use);
 int RemoveStaleTemporaries(const std::string& target, std::string_view prefix, std::uintmax_t* bytes = nullptr);
 // The temporary files CreateLockedTemporary makes carry a mark of the program's own (an extended
-// attribute) until they are put in place, where UnmarkOwnTemporary takes it off the file:
-// RemoveOwnStaleTemporaries removes, as RemoveStaleTemporaries with the prefix ".", only the
-// marked ones, so that an engineer's file of the same pattern (".m.QVM.backup") stays. Where the
-// file system keeps no such marks, nothing is marked and nothing removed that way.
+// attribute) until they are put in place, where UnmarkOwnTemporary takes it off the file. Every
+// remover of left-over temporaries (Open, the saves, the drawing generator, the solver, the result
+// clean-up) takes only the marked ones, so that an engineer's file of the same pattern
+// (".m.QVM.backup", ".m.dxf.Old123") stays. Where the file system keeps no such marks, nothing is
+// marked and nothing removed. RemoveOwnStaleTemporaries is RemoveStaleTemporaries with the prefix ".".
 int RemoveOwnStaleTemporaries(const std::string& target);
 void UnmarkOwnTemporary(const std::string& path);
 

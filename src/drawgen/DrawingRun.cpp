@@ -224,6 +224,7 @@ const FileSetTexts& DrawingSetTexts() {
       "không khoá được thư mục %s (hệ thống tệp của nó không cho khoá, như một thư mục mạng không có dịch vụ khoá): các "
       "bản vẽ được ghi mà không có khoá. Đừng xuất bản vẽ của mô hình từ hai chương trình cùng lúc",
       "tên tệp %s có dấu xuống dòng hoặc dấu tab, mà nhật ký ghi bản vẽ không ghi lại được: hãy đổi tên mô hình",
+      "một chương trình khác đang đọc các tệp trong thư mục %s; hãy thử lại khi nó đã đọc xong",
   };
   return texts;
 }

@@ -223,6 +223,7 @@ class JobReader {
 
     if (!ReadStirrups(beam, beam.Stirrups, beam.StirrupCount, beam.BarCount, beam.SpanCount, false)) return false;
     if (!ReadPlacement(beam.Placement, 2, beam.SpanCount + 1)) return false;
+    if (!Drawable(BeamPlacementFault(beam))) return false;
 
     int32_t axisCount = 0;
     if (!ReadCountLine(axisCount, MaxAxes, "số trục", true)) return false;
@@ -251,6 +252,7 @@ class JobReader {
           return OutsideFormat(line);
         }
         if (!Printable(label, "tên trục")) return false;
+        if (!Drawable(BeamAxisFault(beam, value, Tcvn3ToUtf8(label)))) return false;
         beam.Axes[a].Label = label;
         beam.Axes[a].Position = value;
         beam.Axes[a].SpanIndex = static_cast<uint8_t>(span);
@@ -333,6 +335,7 @@ class JobReader {
     if (!ReadStirrups(column, column.Stirrups, column.StirrupCount, column.BarCount, column.SegmentCount, true)) return false;
     if (!ReadTieLinks(column)) return false;
     if (!ReadPlacement(column.Placement, 1)) return false;
+    if (!Drawable(ColumnPlacementFault(column))) return false;
 
     // The axis keyword line, alone or with the number of axes after it: 0 says that the axis line
     // which follows stands for no axis, and the column gets no bubble.
@@ -345,6 +348,7 @@ class JobReader {
     double value = 0;
     if (!SplitFirstWord(line, label, position) || !ParseReal(position, value)) return OutsideFormat(line);
     if (!Printable(label, "tên trục")) return false;
+    if (!Drawable(ColumnAxisFault(column, value, Tcvn3ToUtf8(label)))) return false;
     column.AxisLabel = axes == 0 ? std::string() : label;
     column.AxisPosition = value;
     return true;
@@ -545,7 +549,8 @@ class JobReader {
       stirrup.EndSpan = RoundHalfEven(numbers[6]);
       std::string fault = StirrupFault(stirrup, t, spanCount, column);
       if (fault.empty()) fault = StirrupPlaceFault(member, stirrup, t);
-      if (!Drawable(fault)) return false;
+      // A diameter no number of a building reaches is said as such first.
+      if (!Drawable(fault) || !Drawable(StirrupDiameterFault(stirrup, t))) return false;
     }
     return true;
   }

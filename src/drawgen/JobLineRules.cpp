@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <span>
 #include <utility>
@@ -24,6 +25,8 @@ constexpr double PlaceTolerance = 2e-3;
 // The head bends a column bar line may give: to the left, from each face towards the other, to
 // the right, across the drawing's plane.
 constexpr int HeadBends[] = {-1, 0, 1, BendAcrossPlane};
+// The largest bar of the bar diameter table (mm), which every bar and stirrup is chosen from.
+constexpr int LargestTableBar = 40;
 
 enum class Bound { Above, AtLeast, AtMost };
 
@@ -222,8 +225,11 @@ const ColumnBarRule ColumnBarRules[] = {
      [](const cot_l_t& c, const BarLine&) { return ColumnExtent(c); }, Bound::AtMost, ColumnLengthWhy},
     {"đoạn nối chồng phía trên", " m", [](const cot_l_t&, const BarLine& bar) { return bar.LapAbove; },
      [](const cot_l_t& c, const BarLine&) { return ColumnExtent(c); }, Bound::AtMost, ColumnLengthWhy},
+    // The head's stop lies within the segment the bar ends in: below it the bar would stop in
+    // another segment, or beneath the column.
     {"khoảng thép dừng dưới đỉnh cột", " m", [](const cot_l_t&, const BarLine& bar) { return bar.HeadStop; },
-     [](const cot_l_t& c, const BarLine&) { return ColumnExtent(c); }, Bound::AtMost, ColumnLengthWhy},
+     [](const cot_l_t& c, const BarLine& bar) { return c.Length[bar.EndSpan] + LengthTolerance; }, Bound::AtMost,
+     "khoảng dừng nằm trong đoạn cột mà thanh kết thúc: không dài hơn đoạn đó"},
     {"đoạn bẻ ở đầu cột", " m", [](const cot_l_t&, const BarLine& bar) { return bar.HeadLeg; },
      [](const cot_l_t& c, const BarLine&) { return ColumnExtent(c); }, Bound::AtMost, ColumnLengthWhy},
 };
@@ -264,6 +270,13 @@ std::string StirrupFault(const BarLine& stirrup, int index, int spanCount, bool 
   if (std::string fault = SpansFault(stirrup, named, spanCount, column); !fault.empty()) return fault;
   if (stirrup.Spacing > 0) return {};
   return named + " có khoảng cách " + std::to_string(stirrup.Spacing) + " mm; khoảng cách cốt đai phải lớn hơn 0.";
+}
+
+std::string StirrupDiameterFault(const BarLine& stirrup, int index) {
+  if (stirrup.Diameter > 0 && stirrup.Diameter <= LargestTableBar) return {};
+  return "dòng cốt đai " + std::to_string(index) + " có đường kính " + std::to_string(stirrup.Diameter) +
+         " mm; đường kính cốt đai phải lớn hơn 0 và không lớn hơn " + std::to_string(LargestTableBar) +
+         " mm, thanh lớn nhất của bảng đường kính thép.";
 }
 
 namespace {
@@ -372,6 +385,24 @@ std::string RowPlacesFault(const dam_l_t& beam, const BarLine& bar) {
   return {};
 }
 
+// A section holds the bars of a line that lies in it: two of them side by side, touching, fit
+// across each of its sizes (a circular one's diameter). A smaller section (a column 1e-9 m deep)
+// has no room for a bar at all.
+template <typename Member>
+std::string HoldsBarsFault(const Member& member, const BarLine& bar, const char* span) {
+  const double least = 2.0 * bar.Diameter / 1000.0;
+  for (int j = bar.StartSpan; j <= bar.EndSpan; ++j) {
+    const bool round = member.Width[j] == 0;
+    const double smallest = round ? member.Depth[j] : std::min(member.Width[j], member.Depth[j]);
+    if (smallest >= least - LengthTolerance) continue;
+    return "dòng thép " + std::to_string(bar.Number) + ": tiết diện " + span + " " + std::to_string(j) + " (" +
+           GeneralNumber(member.Width[j]) + " x " + GeneralNumber(member.Depth[j]) +
+           " m) không chứa được thanh đường kính " + std::to_string(bar.Diameter) +
+           " mm: mỗi kích thước của tiết diện phải ít nhất " + GeneralNumber(least) + " m, hai thanh đặt sát nhau.";
+  }
+  return {};
+}
+
 }  // namespace
 
 std::string BeamBarFault(const dam_l_t& beam, const BarLine& bar) {
@@ -383,6 +414,7 @@ std::string BeamBarFault(const dam_l_t& beam, const BarLine& bar) {
     return fault;
   }
   if (std::string fault = RowPlacesFault(beam, bar); !fault.empty()) return fault;
+  if (std::string fault = HoldsBarsFault(beam, bar, "nhịp"); !fault.empty()) return fault;
   const std::string fault = FirstFault<dam_l_t, BarLine>(BeamBarRules, beam, bar);
   return fault.empty() ? fault : "dòng thép " + std::to_string(bar.Number) + ": " + fault;
 }
@@ -412,8 +444,89 @@ std::string ColumnBarFault(const cot_l_t& column, const BarLine& bar) {
            " là tiết diện tròn (bề rộng 0); tiết diện tròn chỉ có dòng thép dạng 0 (thanh đều quanh chu vi).";
   }
   if (std::string fault = PlaceFault(column, bar, "đoạn", line, "thanh"); !fault.empty()) return fault;
+  if (std::string fault = HoldsBarsFault(column, bar, "đoạn"); !fault.empty()) return fault;
   const std::string fault = FirstFault<cot_l_t, BarLine>(ColumnBarRules, column, bar);
   return fault.empty() ? fault : line + ": " + fault;
+}
+
+namespace {
+
+// The smallest size of a member's sections: a beam's depth (`depthOnly`), else width and depth (a
+// circular section's diameter).
+template <typename Member>
+double SmallestSection(const Member& member, int pieces, bool depthOnly) {
+  double smallest = std::numeric_limits<double>::infinity();
+  for (int j = 1; j <= pieces; ++j) {
+    const bool round = member.Width[j] == 0;
+    smallest = std::min(smallest, depthOnly || round ? member.Depth[j] : std::min(member.Width[j], member.Depth[j]));
+  }
+  return smallest;
+}
+
+// The least concrete over a bar and to the stirrups' inside lie within half the smallest section.
+std::string LeastCoversFault(const BarPlacementLine& placement, double smallest) {
+  const double half = smallest / 2;
+  const struct {
+    const char* what;
+    double value;
+  } least[] = {{"lớp bê tông nhỏ nhất trên thanh thép", placement.LeastOverBar},
+               {"lớp bê tông nhỏ nhất từ mặt ngoài đến mặt trong cốt đai", placement.LeastToStirrupInside}};
+  for (const auto& cover : least) {
+    if (cover.value < half - LengthTolerance) continue;
+    return "dòng LOPBV: " + std::string(cover.what) + " " + GeneralNumber(cover.value) +
+           " m phải nhỏ hơn " + GeneralNumber(half) + " m, nửa kích thước nhỏ nhất của tiết diện.";
+  }
+  return {};
+}
+
+}  // namespace
+
+std::string BeamPlacementFault(const dam_l_t& beam) {
+  const BarPlacementLine& placement = beam.Placement;
+  if (!placement.Given) return {};
+  const double depth = SmallestSection(beam, beam.SpanCount, true);
+  if (placement.TopCover + placement.BottomCover >= depth - LengthTolerance) {
+    return "dòng LOPBV: lớp bảo vệ đến tâm thép trên " + GeneralNumber(placement.TopCover) + " m và dưới " +
+           GeneralNumber(placement.BottomCover) + " m cộng lại phải nhỏ hơn " + GeneralNumber(depth) +
+           " m, chiều cao nhỏ nhất của dầm: thép nằm trong tiết diện.";
+  }
+  if (std::string fault = LeastCoversFault(placement, SmallestSection(beam, beam.SpanCount, false)); !fault.empty())
+    return fault;
+  for (std::size_t k = 0; k < placement.SupportCages.size(); ++k) {
+    if (placement.SupportCages[k] <= LongestBuildingRun) continue;
+    return "dòng LOPBV: khung thép cột ở gối " + std::to_string(k + 1) + " " + GeneralNumber(placement.SupportCages[k]) +
+           " m không được lớn hơn " + GeneralNumber(LongestBuildingRun) + " m.";
+  }
+  return {};
+}
+
+std::string ColumnPlacementFault(const cot_l_t& column) {
+  const BarPlacementLine& placement = column.Placement;
+  if (!placement.Given) return {};
+  const double smallest = SmallestSection(column, column.SegmentCount, false);
+  if (placement.TopCover >= smallest / 2 - LengthTolerance) {
+    return "dòng LOPBV: lớp bảo vệ đến tâm thép " + GeneralNumber(placement.TopCover) + " m phải nhỏ hơn " +
+           GeneralNumber(smallest / 2) + " m, nửa kích thước nhỏ nhất của tiết diện cột: thép nằm trong tiết diện.";
+  }
+  return LeastCoversFault(placement, smallest);
+}
+
+namespace {
+
+std::string AxisFault(double position, double extent, const std::string& label) {
+  if (std::fabs(position) <= extent) return {};
+  return "trục " + label + ": vị trí " + GeneralNumber(position) + " m nằm ngoài cấu kiện (độ lớn không quá " +
+         GeneralNumber(extent) + " m, chiều dài các nhịp hoặc kích thước tiết diện lớn nhất).";
+}
+
+}  // namespace
+
+std::string BeamAxisFault(const dam_l_t& beam, double position, const std::string& label) {
+  return AxisFault(position, BeamExtent(beam), label);
+}
+
+std::string ColumnAxisFault(const cot_l_t& column, double position, const std::string& label) {
+  return AxisFault(position, ColumnExtent(column), label);
 }
 
 }  // namespace quorvat::drawgen

@@ -31,15 +31,18 @@ bool ElementsOfLine(SectionReadContext& ctx, std::string_view line, ElementKind 
 
 // Finds section `keyword` and calls apply(line, indices) for each of its data lines with the
 // elements the line names. Stops at an unreadable list (reported with `badListText`) or when
-// `apply` gives false (it has reported the line). An absent section calls nothing.
+// `apply` gives false (it has reported the line). An absent section calls nothing. Numbers no
+// element has are noted with the line (SectionReadContext::NoteMissing).
 template <typename Apply>
 void ReadAssignmentLines(SectionReadContext& ctx, std::string_view keyword, ElementKind kind, int badListText,
                          Apply apply) {
   if (!ctx.text.FindSection(keyword)) return;
   std::vector<int> indices;
+  std::vector<int> missing;
   std::string line;
   while (ctx.text.NextSectionLine(line)) {
-    if (!ElementsOfLine(ctx, line, kind, badListText, indices)) return;
+    if (!ElementsOfLine(ctx, line, kind, badListText, indices, &missing)) return;
+    ctx.NoteMissing(keyword, kind, missing);
     if (!apply(std::as_const(line), std::as_const(indices))) return;
   }
 }

@@ -253,9 +253,11 @@ void WriteDesignDefinitions(SectionWriteContext& out) {
 void ReadMemberDesignAssignments(SectionReadContext& ctx) {
   if (!ctx.text.FindSection("TKTHANH")) return;
   std::vector<int> indices;
+  std::vector<int> missing;
   std::string line;
   while (ctx.text.NextSectionLine(line)) {
-    if (!ElementsOfLine(ctx, line, ElementKind::Member, TextId::BadOlderDesignDefinition, indices)) return;
+    if (!ElementsOfLine(ctx, line, ElementKind::Member, TextId::BadOlderDesignDefinition, indices, &missing)) return;
+    ctx.NoteMissing("TKTHANH", ElementKind::Member, missing);
     const std::string name = KeyText("TK=", line);
     // The save writes a name after every TK=: a line without one would take the design away.
     if (name.empty()) {

@@ -312,6 +312,7 @@ std::string AtLeastCount(int a) { return FormatText(TextId::DecisionAtLeastCount
 DecisionLineFault ReadDecisionLines(const std::vector<std::string>& lines, int count,
                                     std::vector<std::optional<TDrawingDecisions>>& decided,
                                     std::vector<DecisionPlaces>& places) {
+  const int headLine = DetailingMemberCountOf(lines).lineNo;  // 0: none
   decided.assign(static_cast<std::size_t>(std::max(count, 0)), std::nullopt);
   places.assign(decided.size(), {});
   bool inBlocks = false;
@@ -334,7 +335,15 @@ DecisionLineFault ReadDecisionLines(const std::vector<std::string>& lines, int c
       if (IsMisplacedDecisionLine(fields)) return fault(FormatText(TextId::DecisionLineAmongBlocks, {fields[0]}));
       continue;
     }
-    if (fields.empty() || !fields[0].starts_with("BT")) continue;
+    if (fields.empty() || line.starts_with("//")) continue;
+    // Below the head line only decision lines stand above the blocks: a line that is none (a key
+    // changed by hand, "btdong") would leave the bars it stood for undrawn without a word. A file
+    // without the head (one written before decisions were kept) holds none.
+    if (lineNo == headLine) continue;
+    if (!fields[0].starts_with("BT")) {
+      if (headLine > 0) return fault(FormatText(TextId::DecisionLineNotDecision, {Tcvn3ToUtf8(line)}));
+      continue;
+    }
     const std::string& key = fields[0];
     int n = 0;
     if (fields.size() < 2 || !ParseInteger(fields[1], n) || n < 1 || n > count)
@@ -615,6 +624,26 @@ std::string MisfitText(const DecisionMisfit& misfit, const TDetailingMember& mem
       return FormatText(TextId::DecisionSegmentNotItsSection,
                         {std::to_string(misfit.mark), name, std::to_string(record), BoundWord(misfit.value),
                          BoundWord(misfit.least), BoundWord(misfit.most), BoundWord(misfit.other)});
+    case DecisionMisfit::Kind::PlacesShort:
+      return FormatText(TextId::DecisionMarkPlacesShort, {std::to_string(misfit.mark), name, std::to_string(record),
+                                                          std::to_string(misfit.needed), misfit.key,
+                                                          std::to_string(misfit.given)});
+    case DecisionMisfit::Kind::CornerMissing:
+      return FormatText(TextId::DecisionMarkCornerMissing, {std::to_string(misfit.mark), name, std::to_string(record),
+                                                            misfit.key, std::to_string(misfit.given)});
+    case DecisionMisfit::Kind::PlaceGap:
+      return FormatText(TextId::DecisionMarkPlaceGap,
+                        {std::to_string(misfit.mark), name, std::to_string(record), BoundWord(misfit.value),
+                         BoundWord(misfit.other), misfit.key, std::to_string(misfit.given), BoundWord(misfit.least),
+                         BoundWord(misfit.most)});
+    case DecisionMisfit::Kind::BarsShort:
+      return FormatText(TextId::DecisionMarkBarsShort, {std::to_string(misfit.mark), name, std::to_string(record),
+                                                        misfit.key, std::to_string(misfit.given),
+                                                        std::to_string(misfit.needed), BoundWord(misfit.value)});
+    case DecisionMisfit::Kind::SegmentBarsShort:
+      return FormatText(TextId::DecisionSegmentBarsShort, {std::to_string(misfit.mark), name, std::to_string(record),
+                                                           std::to_string(misfit.needed), misfit.key,
+                                                           std::to_string(misfit.given)});
     case DecisionMisfit::Kind::Outside:
     default:
       return FormatText(TextId::DecisionFieldOutside, {std::to_string(misfit.field), NumberWord(misfit.value),
@@ -626,8 +655,11 @@ std::string MisfitText(const DecisionMisfit& misfit, const TDetailingMember& mem
 // record's first line when there is no such line).
 int LineOfMisfit(const DecisionPlaces& places, const DecisionMisfit& fault) {
   // Lines missing are the member's as a whole: its first line.
-  const bool whole = fault.kind == DecisionMisfit::Kind::LinesMissing || fault.kind == DecisionMisfit::Kind::MarkWithoutBars ||
-                     fault.kind == DecisionMisfit::Kind::NoCorners;
+  using Kind = DecisionMisfit::Kind;
+  const bool whole = fault.kind == Kind::LinesMissing || fault.kind == Kind::MarkWithoutBars ||
+                     fault.kind == Kind::NoCorners || fault.kind == Kind::PlacesShort ||
+                     fault.kind == Kind::CornerMissing || fault.kind == Kind::PlaceGap || fault.kind == Kind::BarsShort ||
+                     fault.kind == Kind::SegmentBarsShort;
   const std::string wanted = whole ? DecisionsKey : fault.key;
   std::size_t seen = 0;
   for (const auto& [key, lineNo] : places) {

@@ -81,7 +81,7 @@ bool ImportGrDamFile(Model& model, const std::string& path, Reporter& screen,
           reporter.ShowMessageBox(GetText(TextId::CannotOpenImportFile));
           return false;
         }
-        GrDamReader reader(model, reporter, std::move(bytes));
+        GrDamReader reader(model, reporter, std::move(bytes), path);
         if (read(reader) && reader.ok()) {
           reader.Finish();
           return true;
@@ -94,8 +94,16 @@ bool ImportGrDamFile(Model& model, const std::string& path, Reporter& screen,
       [&] { model = before; });
 }
 
-GrDamReader::GrDamReader(Model& model, Reporter& reporter, std::string bytes)
-    : model(model), reporter_(reporter), bytes_(std::move(bytes)) {}
+GrDamReader::GrDamReader(Model& model, Reporter& reporter, std::string bytes, std::string path)
+    : model(model), reporter_(reporter), bytes_(std::move(bytes)), path_(std::move(path)) {}
+
+void GrDamReader::NoteMissingReference(ElementKind kind, int number) {
+  ++missingReferences_;
+  if (lastNotedLine_ == next_) return;
+  lastNotedLine_ = next_;
+  missingNotes_.push_back(FormatText(kind == ElementKind::Joint ? TextId::MissingJointsLeftOut : TextId::MissingMembersLeftOut,
+                                     {path_ + ":" + std::to_string(next_), std::to_string(number)}));
+}
 
 bool GrDamReader::LineStart(int index, std::size_t& start) {
   // Lines are found once, in order, as far as they are read.
@@ -233,6 +241,9 @@ bool GrDamReader::ReadMaterial() {
   material.Name = kMaterialName;
   material.OldName = material.Name;
   if (!Real(fields, 0, material.E)) return FailBadLine();
+  // The analysis takes no material whose E is not above 0: the import does not bring one in.
+  if (!(material.E > 0.0))
+    return Fail(FormatText(TextId::ImportMaterialNotPositive, {fields[0], std::to_string(next_)}));
   material.Poisson = kPoissonRatio;
   model.Materials.Add(material);
   return true;
@@ -290,7 +301,7 @@ bool GrDamReader::ReadLoadCase(int loadCase, const ElementIndex& members, const 
   return true;
 }
 
-bool GrDamReader::ReadLoadLine(int valuesPerLoad, int kindTaken, const ElementIndex& elements,
+bool GrDamReader::ReadLoadLine(int valuesPerLoad, int kindTaken, const ElementIndex& elements, ElementKind elementKind,
                                std::map<int, int>& droppedKinds, int& loads, const TakeLoad& take) {
   Tokens fields;
   if (!NextFields(fields)) return false;
@@ -313,7 +324,7 @@ bool GrDamReader::ReadLoadLine(int valuesPerLoad, int kindTaken, const ElementIn
     if (kind != kindTaken)
       ++droppedKinds[kind];
     else if (index < 0)
-      CountMissingReference();
+      NoteMissingReference(elementKind, number);
     else if (!take(index, values))
       return false;
   }
@@ -322,7 +333,7 @@ bool GrDamReader::ReadLoadLine(int valuesPerLoad, int kindTaken, const ElementIn
 
 // <member> <n> then n triples <kind> <a> <q>: kind 2 is a uniform load q across the plane.
 bool GrDamReader::ReadMemberLoadLine(int loadCase, const ElementIndex& members, int& loads) {
-  return ReadLoadLine(2, kMemberLoadKindTaken, members, droppedMemberKinds_, loads,
+  return ReadLoadLine(2, kMemberLoadKindTaken, members, ElementKind::Member, droppedMemberKinds_, loads,
                       [&](int index, const std::array<double, 2>& values) {
                         TMemberLoad load;
                         load.Type = MemberLoadType::UniformLocal;
@@ -335,7 +346,7 @@ bool GrDamReader::ReadMemberLoadLine(int loadCase, const ElementIndex& members, 
 
 // <node> <n> then n pairs <kind> <P>: kind 3 is a force P acting downwards.
 bool GrDamReader::ReadJointLoadLine(int loadCase, const ElementIndex& nodes, int& loads) {
-  return ReadLoadLine(1, kJointLoadKindTaken, nodes, droppedJointKinds_, loads,
+  return ReadLoadLine(1, kJointLoadKindTaken, nodes, ElementKind::Joint, droppedJointKinds_, loads,
                       [&](int index, const std::array<double, 2>& values) {
                         model.Nodes[static_cast<std::size_t>(index)].JointLoads.Edit(loadCase)[2] -= values[0];
                         return true;
@@ -423,7 +434,9 @@ void GrDamReader::Finish() {
   model.StructureType = 2;
   model.StructureTypeText = "KHONGGIAN";
   if (model.ConcreteCode != 1 && model.ConcreteCode != 2) model.ConcreteCode = 1;
-  const std::string leftOut = GrDamLeftOutMessage(droppedMemberKinds_, droppedJointKinds_, missingReferences_);
+  std::string leftOut = GrDamLeftOutMessage(droppedMemberKinds_, droppedJointKinds_, missingReferences_);
+  for (const std::string& note : missingNotes_) leftOut += "\n" + note;
+  model.LineNo = 0;  // each note names its line
   if (!leftOut.empty()) reporter_.ShowMessageBox(leftOut);
 }
 

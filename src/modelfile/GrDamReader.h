@@ -12,6 +12,7 @@
 
 #include "core/Bien.h"
 #include "core/ModelText.h"
+#include "modelfile/ModelFileSection.h"
 
 namespace quorvat {
 
@@ -30,7 +31,7 @@ class GrDamReader {
  public:
   // `bytes` is the whole file; its lines are found as they are read (LF ends a line, a CR before
   // it is dropped, a last line without an end is kept).
-  GrDamReader(Model& model, Reporter& reporter, std::string bytes);
+  GrDamReader(Model& model, Reporter& reporter, std::string bytes, std::string path = {});
 
   Model& model;
 
@@ -80,8 +81,9 @@ class GrDamReader {
   static bool RestraintPattern(std::string_view code, std::string& pattern);
   // Gives node `index` the pattern's number, adding the pattern when it is new.
   bool Restrain(int nodeIndex, const std::string& pattern);
-  // A load or support named a member or joint that does not exist: it is left out and counted.
-  void CountMissingReference() { ++missingReferences_; }
+  // A load or support named a member or joint that does not exist: it is left out, counted, and
+  // its line named in the closing note (once a line).
+  void NoteMissingReference(ElementKind kind, int number);
 
   // Units, structure type and design code every import sets, and the closing note of what was
   // left out. Called once the file was read whole.
@@ -92,8 +94,8 @@ class GrDamReader {
   // One load line: <element> <n>, then n loads of a kind and `valuesPerLoad` (1 or 2) reals; a
   // load of `kindTaken` on an existing element goes to `take`, other kinds are counted.
   using TakeLoad = std::function<bool(int index, const std::array<double, 2>& values)>;
-  bool ReadLoadLine(int valuesPerLoad, int kindTaken, const ElementIndex& elements, std::map<int, int>& droppedKinds,
-                    int& loads, const TakeLoad& take);
+  bool ReadLoadLine(int valuesPerLoad, int kindTaken, const ElementIndex& elements, ElementKind kind,
+                    std::map<int, int>& droppedKinds, int& loads, const TakeLoad& take);
   bool ReadMemberLoadLine(int loadCase, const ElementIndex& members, int& loads);
   bool ReadJointLoadLine(int loadCase, const ElementIndex& nodes, int& loads);
   bool ReadDesignLine();
@@ -115,6 +117,9 @@ class GrDamReader {
   std::map<int, int> droppedMemberKinds_;
   std::map<int, int> droppedJointKinds_;
   int missingReferences_ = 0;
+  std::string path_;
+  std::vector<std::string> missingNotes_;  // "<file>:<line>: there is no joint 9; ..."
+  int lastNotedLine_ = 0;
 };
 
 // Runs `read` on a reader of the file at `path` and leaves the model as it came in when the read

@@ -92,7 +92,7 @@ bool ReadSupports(GrDamReader& reader, int firstLine, int count) {
       return reader.FailAtLine(TextId::BadImportSupportLine);
     const int index = nodes.Find(number);
     if (index < 0)
-      reader.CountMissingReference();
+      reader.NoteMissingReference(ElementKind::Joint, number);
     else if (!reader.Restrain(index, pattern))
       return false;
   }

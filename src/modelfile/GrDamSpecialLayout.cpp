@@ -152,7 +152,7 @@ bool ReadSupports(GrDamReader& reader, const Grid& grid, int count) {
       ++given;
       const int index = grid.Find(number);
       if (index < 0)
-        reader.CountMissingReference();
+        reader.NoteMissingReference(ElementKind::Joint, number);
       else if (!reader.Restrain(index, pattern))
         return false;
     }

@@ -4,6 +4,7 @@
 #include <array>
 #include <utility>
 
+#include "core/Bien.h"
 #include "core/Language.h"
 #include "core/ModelText.h"
 #include "core/Reporter.h"
@@ -58,18 +59,60 @@ bool HasEndLine(SectionReadContext& ctx) {
   return false;
 }
 
+// No line of the file needs more fields (runs of blanks, tabs, commas or "=" between them): a list
+// of members holds at most every member number once. A longer line is refused before its fields
+// are held, so that a damaged file of one huge line is read in memory of the order of its size.
+constexpr std::size_t GrxMaxFieldsPerLine = 2 * static_cast<std::size_t>(MaxElementNumber);
+
+std::size_t FieldsOf(std::string_view line, std::size_t most) {
+  std::size_t fields = 0;
+  bool inField = false;
+  for (const char c : line) {
+    const bool separator = c == ' ' || c == '\t' || c == ',' || c == '=';
+    if (!separator && !inField && ++fields > most) return fields;
+    inField = !separator;
+  }
+  return fields;
+}
+
 // The analysis refuses a number beyond its bound on any data line (a coordinate of 1E308 would
-// overflow its sums): the import refuses it at its line. Comment lines are no data.
-bool NumbersWithinAnalysis(SectionReadContext& ctx) {
+// overflow its sums): the import refuses it at its line, and a line of more fields than any line
+// of the file holds. Comment lines are no data.
+bool LinesWithinBounds(SectionReadContext& ctx) {
   ctx.text.Rewind();
   std::string line;
   while (ctx.text.ReadLine(line)) {
     const std::string_view trimmed = TrimBlanksView(line);
     if (IsLegacyComment(trimmed)) continue;
+    if (FieldsOf(trimmed, GrxMaxFieldsPerLine) > GrxMaxFieldsPerLine) {
+      ctx.Fail(FormatText(TextId::ImportLineTooManyFields,
+                          {std::to_string(ctx.text.LineNo()), std::to_string(GrxMaxFieldsPerLine)}));
+      return false;
+    }
     if (const std::string_view number = NumberBeyondAnalysis(trimmed); !number.empty()) {
       ctx.Fail(NumberTooLargeMessage(ctx.text.LineNo(), number));
       return false;
     }
+  }
+  return true;
+}
+
+// The analysis refuses a member without a section or a material: a section or material table
+// that holds no line (its lines lost) is refused at its keyword's line, rather than imported as
+// members without them. A file without the table at all brings the geometry alone in, as it says.
+bool PropertyTablesHoldLines(SectionReadContext& ctx) {
+  const struct {
+    const char* keyword;
+    int textId;
+  } tables[] = {{"VAT LIEU", TextId::ImportMaterialTableEmpty}, {"TIET DIEN", TextId::ImportSectionTableEmpty}};
+  for (const auto& table : tables) {
+    if (!ctx.text.FindSection(table.keyword)) continue;
+    const int keywordLine = ctx.text.LineNo();
+    std::string line;
+    if (NextLegacySectionLine(ctx.text, line)) continue;
+    ctx.model.LineNo = keywordLine;  // the message names the keyword's line
+    ctx.reporter.ShowMessageBox(FormatText(table.textId, {table.keyword, std::to_string(keywordLine)}));
+    return false;
   }
   return true;
 }
@@ -98,10 +141,19 @@ bool ReadDataFile(Model& model, const std::string& path, Reporter& screen) {
 
   LineCursor text = LineCursor::FromBytes(std::move(bytes));
   SectionReadContext ctx(model, text, reporter);
-  ctx.ok = opened && HasEndLine(ctx) && NumbersWithinAnalysis(ctx);
+  ctx.ok = opened && HasEndLine(ctx) && LinesWithinBounds(ctx);
   for (const ImportStep& step : kSteps) {
     if (ctx.ok) step.read(ctx);
     if (step.progress != kNoProgress) reporter.SetProgress(step.progress);
+  }
+  if (ctx.ok) ctx.ok = PropertyTablesHoldLines(ctx);
+  // Lines on joints or members the file does not define, each named with its file and line.
+  if (ctx.ok && !ctx.leftOut.empty()) {
+    model.LineNo = 0;
+    reporter.ShowMessageBox(ctx.LeftOutMessage(TextId::ElementLinesLeftOutAtImport,
+                                             [&path](int lineNo, const std::string&) {
+                                               return path + ":" + std::to_string(lineNo);
+                                             }));
   }
 
   if (!ctx.ok) {

@@ -57,7 +57,11 @@ void FailLegacyLine(SectionReadContext& ctx, const LegacySection& section) {
 
 bool LegacyListedElements(SectionReadContext& ctx, std::string_view line, ElementKind kind,
                           const LegacySection& section, std::vector<int>& indices) {
-  if (ctx.ListedElements(LeadingList(line), kind, indices)) return true;
+  std::vector<int> missing;
+  if (ctx.ListedElements(LeadingList(line), kind, indices, &missing)) {
+    ctx.NoteMissing(section.keyword, kind, missing);
+    return true;
+  }
   FailLegacyLine(ctx, section);
   return false;
 }

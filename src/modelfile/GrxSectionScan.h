@@ -39,7 +39,8 @@ struct LegacySection {
 void FailLegacyLine(SectionReadContext& ctx, const LegacySection& section);
 
 // The elements named by the list that begins the line ("TC" or numbers separated by commas;
-// numbers that no element has are passed over). An item that is not an integer fails the import
+// numbers that no element has are passed over, and noted with the line: SectionReadContext::
+// NoteMissing). An item that is not an integer fails the import
 // at the line, as FailLegacyLine does.
 bool LegacyListedElements(SectionReadContext& ctx, std::string_view line, ElementKind kind,
                           const LegacySection& section, std::vector<int>& indices);

@@ -336,6 +336,12 @@ void ReadLegacyMaterials(SectionReadContext& ctx) {
       FailLegacyLine(ctx, kMaterials);
       return false;
     }
+    // The analysis takes no material whose E is not above 0: the import does not bring one in.
+    if (!(material.E > 0.0)) {
+      ctx.Fail(FormatText(TextId::ImportMaterialNotPositive,
+                          {"E=" + GetKeyValue("E=", line), std::to_string(ctx.text.LineNo())}));
+      return false;
+    }
     const auto same = [](const TVlThanh& a, const TVlThanh& b) {
       return a.E == b.E && a.UnitWeight == b.UnitWeight && a.Expansion == b.Expansion;
     };

@@ -187,6 +187,27 @@ void SectionReadContext::Fail(const std::string& message) {
   ok = false;
 }
 
+void SectionReadContext::NoteMissing(std::string_view section, ElementKind kind, const std::vector<int>& missing) {
+  if (missing.empty()) return;
+  std::string numbers;
+  for (const int number : missing) numbers += (numbers.empty() ? "" : ", ") + std::to_string(number);
+  leftOut.push_back({text.LineNo(), std::string(section), kind, std::move(numbers)});
+}
+
+std::string LeftOutNote(const SectionReadContext::LeftOut& line, const std::string& where) {
+  const int textId = line.kind == ElementKind::Joint    ? TextId::MissingJointsLeftOut
+                     : line.kind == ElementKind::Member ? TextId::MissingMembersLeftOut
+                                                        : TextId::MissingPlatesLeftOut;
+  return FormatText(textId, {where, line.numbers});
+}
+
+std::string JoinLeftOutNotes(int introTextId, const std::vector<std::string>& notes) {
+  if (notes.empty()) return {};
+  std::string message = GetText(introTextId);
+  for (const std::string& note : notes) message += "\n" + note;
+  return message;
+}
+
 bool ElementsOfList(std::string_view list, std::size_t count, const ElementIndex& index, std::vector<int>& indices,
                     std::vector<int>* missing) {
   indices.clear();
@@ -316,6 +337,15 @@ bool ReadModelFile(Model& model, Reporter& screen, const std::string& sourcePath
     for (const ModelFileSection& section : sections)
       if (section.readStep == step && section.read && ctx.ok) section.read(ctx);
     if (int progress = ProgressAfterReadStep(step); progress >= 0) reporter.SetProgress(progress);
+  }
+  // Lines on elements the model does not have, named once whether the read goes on or not.
+  if (ctx.ok && !ctx.leftOut.empty()) {
+    model.LineNo = 0;  // each note names its line
+    reporter.ShowMessageBox(ctx.LeftOutMessage(
+        ctx.forAnalysis ? TextId::ElementLinesLeftOutForAnalysis : TextId::ElementLinesLeftOutAtOpen,
+        [](int lineNo, const std::string& section) {
+          return FormatText(TextId::ElementLineWhere, {std::to_string(lineNo), section});
+        }));
   }
   if (ctx.ok && reader == ModelReader::Analysis) ctx.ok = CheckValuesForAnalysis(text, model, reporter);
   // Steel definitions out of range are named on opening too; only the analysis refuses them.

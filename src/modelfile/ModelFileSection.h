@@ -49,9 +49,37 @@ class SectionReadContext {
   bool ListedElements(std::string_view list, ElementKind kind, std::vector<int>& indices,
                       std::vector<int>* missing = nullptr);
 
+  // A line that names elements the model does not have: what it gives is left out for them, and
+  // the line is named once the read is done (LeftOutMessage), never passed over without a word.
+  struct LeftOut {
+    int lineNo;
+    std::string section;  // the section's keyword
+    ElementKind kind;
+    std::string numbers;  // "9" or "9, 12"
+  };
+  std::vector<LeftOut> leftOut;
+  // Notes the elements `missing` of the line last read, of section `section`.
+  void NoteMissing(std::string_view section, ElementKind kind, const std::vector<int>& missing);
+  // The message naming the lines noted, after the text `introTextId`; each line's place is given
+  // by `where(lineNo, section)`. Empty when none was noted.
+  template <typename Where>
+  std::string LeftOutMessage(int introTextId, Where where) const;
+
  private:
   std::optional<ElementIndex> nodeIndex_, memberIndex_, shellIndex_;
 };
+
+// The note of one line that names missing elements (`where` says where the line is).
+std::string LeftOutNote(const SectionReadContext::LeftOut& line, const std::string& where);
+// The intro text `introTextId` and the notes, one a line.
+std::string JoinLeftOutNotes(int introTextId, const std::vector<std::string>& notes);
+
+template <typename Where>
+std::string SectionReadContext::LeftOutMessage(int introTextId, Where where) const {
+  std::vector<std::string> notes;
+  for (const LeftOut& line : leftOut) notes.push_back(LeftOutNote(line, where(line.lineNo, line.section)));
+  return JoinLeftOutNotes(introTextId, notes);
+}
 
 // One write of a model file: the model and the lines being produced (CR LF is added on saving).
 struct SectionWriteContext {

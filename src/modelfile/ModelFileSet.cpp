@@ -98,11 +98,15 @@ std::string SaveJournalPath(const std::string& base) { return base + SaveJournal
 bool SettleSavedSet(const std::string& base, const std::string& modelPath, Reporter& reporter, bool tell) {
   std::string error;
   const std::string journal = SaveJournalPath(base);
-  switch (SettleFileSet(journal, ModelFileSetRules(SetPaths(modelPath, base)), ModelFileSetTexts(), &error)) {
+  bool unlocked = false;
+  switch (SettleFileSet(journal, ModelFileSetRules(SetPaths(modelPath, base)), ModelFileSetTexts(), &error, nullptr,
+                        &unlocked)) {
     case FileSetSettling::Nothing:
       break;
     case FileSetSettling::Completed:
-      if (tell) reporter.ShowMessageBox(FormatText(TextId::BrokenSaveCompleted, {base}));
+      // Without locks a journal nobody holds may still be a live save's: said as seen.
+      if (tell)
+        reporter.ShowMessageBox(FormatText(unlocked ? TextId::UnlockedSaveCompleted : TextId::BrokenSaveCompleted, {base}));
       break;
     case FileSetSettling::NotOurs:
       reporter.ShowMessageBox(FormatText(TextId::NotASaveJournal, {journal, error}));

@@ -205,6 +205,7 @@ inline constexpr int ShouldBeMemberNumber = 18472;
 
 // A save of the model and its side files that was broken off (killed) after its journal stood.
 inline constexpr int BrokenSaveCompleted = 18290;     // base name
+inline constexpr int UnlockedSaveCompleted = 18517;   // base name
 inline constexpr int BrokenSaveNotCompleted = 18291;  // base name, reason
 inline constexpr int NotASaveJournal = 18292;         // path, why
 inline constexpr int SaveJournalUnreadable = 18329;   // path, why
@@ -227,5 +228,21 @@ inline constexpr int DxfEntityKindCount = 18400;  // count, kind
 inline constexpr int DxfEntityKindCountInBlocks = 18401;  // count, kind
 inline constexpr int TextNotTcvn3 = 18402;  // line
 inline constexpr int UpwardSelfWeight = 18403;  // line, GT= value, load case, members
+inline constexpr int ImportMaterialNotPositive = 18518;  // E, line
+inline constexpr int ImportSectionTableEmpty = 18519;  // keyword, line
+inline constexpr int ImportMaterialTableEmpty = 18520;  // keyword, line
+inline constexpr int ElementLinesLeftOutAtOpen = 18521;  // 
+inline constexpr int ElementLinesLeftOutForAnalysis = 18522;  // 
+inline constexpr int ElementLinesLeftOutAtImport = 18523;  // 
+inline constexpr int ElementLineWhere = 18524;  // line, section
+inline constexpr int MissingJointsLeftOut = 18525;  // where, joints
+inline constexpr int MissingMembersLeftOut = 18526;  // where, members
+inline constexpr int MissingPlatesLeftOut = 18527;  // where, plates
+inline constexpr int DecisionLineNotDecision = 18528;  // line
+inline constexpr int DecisionMarkPlacesShort = 18529;  // mark, member, record, bars, key, places
+inline constexpr int DecisionMarkCornerMissing = 18530;  // mark, member, record, key, place
+inline constexpr int DecisionMarkPlaceGap = 18531;  // mark, member, record, from, to, key, place, gap from, gap to
+inline constexpr int DecisionMarkBarsShort = 18532;  // mark, member, record, key, given, bars, at
+inline constexpr int DecisionSegmentBarsShort = 18533;  // segment, member, record, bars, key, given
 
 }  // namespace quorvat::TextId

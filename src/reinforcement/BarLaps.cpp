@@ -82,6 +82,13 @@ std::pair<double, bool> BottomLegAt(const BeamBar& bar, const BeamBarGeometry& b
   return {leg, true};
 }
 
+// A piece of a bar run on past a soffit step keeps that bar's level only where it lies in the span
+// whose level it keeps: a piece that does not reach that span stands at the level of each span it
+// lies in, as any bar there.
+void KeepLevelWithinPiece(BeamBar& piece) {
+  if (piece.levelSpan < piece.startSpan || piece.levelSpan > piece.endSpan) piece.levelSpan = 0;
+}
+
 }  // namespace
 
 LapSplit AnchoredAtSupports(const BeamBar& bar, const BeamBarGeometry& beam, const LapRules& rules) {
@@ -103,6 +110,7 @@ LapSplit AnchoredAtSupports(const BeamBar& bar, const BeamBarGeometry& beam, con
       piece.endPos = Of(beam.spanLengths, to);
       piece.endUp = 0.0;
     }
+    KeepLevelWithinPiece(piece);
     return piece;
   };
   const auto anchor = [&](BeamBar& piece, bool count) {
@@ -210,6 +218,7 @@ LapSplit SplitBarAtLaps(const BeamBar& bar, const BeamBarGeometry& beam, const L
       std::tie(piece.endSpan, piece.endPos) = line.EndPlace(to);
       piece.endUp = 0.0;
     }
+    KeepLevelWithinPiece(piece);
     return piece;
   };
   const auto pieceLength = [&](double from, double to) { return PieceCutLength(pieceOf(from, to), bar, beam); };

@@ -9,6 +9,8 @@
 #include <system_error>
 #include <unistd.h>
 
+#include "core/TextFile.h"
+
 namespace qvtest {
 namespace {
 
@@ -42,6 +44,16 @@ void WriteBytes(const std::filesystem::path& path, const std::string& bytes) {
   if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path());
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+bool LeaveKilledWritersTemporary(const std::filesystem::path& path, const std::string& bytes) {
+  if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path());
+  std::string made = (path.parent_path() / ".made.XXXXXX").string();
+  const int fd = quorvat::CreateLockedTemporary(made);
+  if (fd < 0) return false;
+  const bool written = ::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
+  ::close(fd);
+  return written && ::rename(made.c_str(), path.c_str()) == 0;
 }
 
 std::string ReadBytes(const std::filesystem::path& path) {

@@ -14,6 +14,10 @@ std::filesystem::path TestHome();
 // Writes bytes to a file (creating folders), for fixtures made inside a test.
 void WriteBytes(const std::filesystem::path& path, const std::string& bytes);
 
+// Leaves at `path` what a writer killed before its rename leaves: a temporary file the program
+// made (carrying its mark, see core/TextFile.h) that nobody holds. False where it cannot be made.
+bool LeaveKilledWritersTemporary(const std::filesystem::path& path, const std::string& bytes);
+
 // Reads a whole file as bytes; empty when it cannot be read.
 std::string ReadBytes(const std::filesystem::path& path);
 

@@ -128,7 +128,7 @@ TEST(TextFile, SyncFilesPassesOverMissingFilesAndSaysWhichOneFails) {
 
 // A writer killed before its rename leaves its temporary; the next safe write of the same target
 // removes it, but never the temporary of a writer still at work (held locked), nor a file of
-// another name.
+// another name, nor an engineer's file of the same pattern (no mark of the program's).
 TEST(TextFile, ASafeWriteRemovesTheStaleTemporariesOfItsTarget) {
   namespace fs = std::filesystem;
   const fs::path folder = TestHome() / "stale";
@@ -136,17 +136,23 @@ TEST(TextFile, ASafeWriteRemovesTheStaleTemporariesOfItsTarget) {
   const std::string target = (folder / "m.QVM").string();
   struct Case {
     const char* name;
+    bool made;  // by the program (a killed writer's), else the engineer's
     bool removed;
   };
   const Case cases[] = {
-      {".m.QVM.a1B2c3", true},    // what a killed writer leaves
-      {".m.QVM.a1B2c", false},    // not what the writer names
-      {".m.QVM.a1B2c34", false},
-      {".m.QVM.a1-2c3", false},
-      {"m.QVM.a1B2c3", false},    // the database export's naming, not this writer's
-      {".n.QVM.a1B2c3", false},   // another target
+      {".m.QVM.a1B2c3", true, true},    // what a killed writer leaves
+      {".m.QVM.a1B2c", true, false},    // not what the writer names
+      {".m.QVM.a1B2c34", true, false},
+      {".m.QVM.a1-2c3", true, false},
+      {"m.QVM.a1B2c3", true, false},    // the database export's naming, not this writer's
+      {".n.QVM.a1B2c3", true, false},   // another target
+      {".m.QVM.backup", false, false},  // the engineer's, of the pattern's name
+      {".m.QVM.Old123", false, false},
   };
-  for (const Case& c : cases) WriteBytes(folder / c.name, "left");
+  for (const Case& c : cases) {
+    if (c.made) ASSERT_TRUE(qvtest::LeaveKilledWritersTemporary(folder / c.name, "left")) << c.name;
+    else WriteBytes(folder / c.name, "the engineer's");
+  }
   std::string heldName = (folder / ".m.QVM.XXXXXX").string();
   const int held = CreateLockedTemporary(heldName);  // a writer at work
   ASSERT_GE(held, 0);
@@ -160,6 +166,8 @@ TEST(TextFile, ASafeWriteRemovesTheStaleTemporariesOfItsTarget) {
   EXPECT_FALSE(fs::exists(heldName));
   EXPECT_EQ(RemoveStaleTemporaries(target, ""), 1);
   EXPECT_FALSE(fs::exists(folder / "m.QVM.a1B2c3"));
+  EXPECT_EQ(ReadBytes(folder / ".m.QVM.backup"), "the engineer's");
+  EXPECT_EQ(ReadBytes(folder / ".m.QVM.Old123"), "the engineer's");
   EXPECT_EQ(ReadBytes(target), "new");
 }
 
@@ -191,6 +199,6 @@ TEST(TextFile, ATemporaryFileIsLockedFromTheMomentItsNameIsSeen) {
     EXPECT_EQ(RemoveStaleTemporaries((folder / "m.QVM").string(), "."), 1) << anonymous;
   }
   UseAnonymousTemporariesForTesting(true);
-  WriteBytes(folder / ".m.QVM.a1B2c3~", "left");
+  ASSERT_TRUE(qvtest::LeaveKilledWritersTemporary(folder / ".m.QVM.a1B2c3~", "left"));
   EXPECT_EQ(RemoveStaleTemporaries((folder / "m.QVM").string(), "."), 1);
 }

@@ -834,3 +834,71 @@ TEST(JobReader, RefusesGeometryNoDrawingCanShow) {
                                "0        20    8     0.000         1     3.600         1  3.6  3.6  3.6  3.6  0"));
   ReadOk(ReadBeams, Replaced(beams, "18    1    1     0.000         1     6.000", "18    1    1     6.000         1     6.000"));
 }
+
+// A placement line's covers leave the bars inside the section and its least concrete lies within
+// it, an axis within its member, a stirrup of a bar of the table, a section that holds its bars, a
+// head stop within its own segment: each refused with the job, the line, the member and the bound.
+TEST(JobReader, RefusesCoversAxesStirrupsAndSectionsBeyondTheirBounds) {
+  const std::string beams = Fixture("beams_only.dlt");
+  const std::string columns = Fixture("three_columns.dlt");
+  const auto beamPlacement = [&](const std::string& line) {
+    return Replaced(beams, "TRUCKT    3\r\n", line + "\r\nTRUCKT    3\r\n");
+  };
+  const auto columnPlacement = [&](const std::string& line) {
+    return Replaced(columns, "TRUCKT\r\n", line + "\r\nTRUCKT\r\n");
+  };
+  const std::string twoSegments =
+      Replaced(columns, "1  1\r\n0     0.000         0     3.600     0.500     0.500         0     0.300     0.400",
+               "2  1\r\n0     0.000         0     3.600     0.500     0.500         0     0.300     0.400\r\n"
+               "0     3.600         0     7.200     0.500     0.500         0     0.300     0.400");
+  struct Case {
+    const char* what;
+    bool (*reader)(const JobFile&, DrawingData&, quorvat::Reporter&);
+    std::string job;
+    std::string place;
+    std::string fault;
+  };
+  const Case cases[] = {
+      {"a cover of 1,000,000 m", ReadBeams, beamPlacement("LOPBV 1000000 0.04"), "dòng 19, dầm D1, ",
+       "lớp bảo vệ đến tâm thép trên 1000000 m và dưới 0.04 m cộng lại phải nhỏ hơn 0.4 m"},
+      {"a 0.6 m cover in a 0.5 m beam", ReadBeams, beamPlacement("LOPBV 0.04 0.6"), "dòng 19, dầm D1, ",
+       "cộng lại phải nhỏ hơn 0.4 m, chiều cao nhỏ nhất của dầm"},
+      {"a least concrete of 1,000,000 m", ReadBeams, beamPlacement("LOPBV 0.04 0.04 1000000 0.03"), "dòng 19, dầm D1, ",
+       "lớp bê tông nhỏ nhất trên thanh thép 1000000 m phải nhỏ hơn 0.11 m"},
+      {"a least concrete to the stirrups of 0.2 m", ReadBeams, beamPlacement("LOPBV 0.04 0.04 0.025 0.2"),
+       "dòng 19, dầm D1, ", "đến mặt trong cốt đai 0.2 m phải nhỏ hơn 0.11 m"},
+      {"a column cover of half its section", ReadColumns, columnPlacement("LOPBV 0.15"), "dòng 10, cột K1, ",
+       "lớp bảo vệ đến tâm thép 0.15 m phải nhỏ hơn 0.15 m"},
+      {"a beam axis at 1e300 m", ReadBeams, Replaced(beams, "A      0.150 1", "A      1e300 1"), "dòng 20, dầm D1, ",
+       "trục A: vị trí 1e+300 m nằm ngoài cấu kiện (độ lớn không quá 10.0001 m"},
+      {"a column axis 20 m off", ReadColumns, Replaced(columns, "TRUCKT\r\n0     0", "TRUCKT    1\r\nA     20"),
+       "dòng 11, cột K1, ", "trục A: vị trí 20 m nằm ngoài cấu kiện (độ lớn không quá 3.6001 m"},
+      {"a stirrup of 1e9 mm", ReadBeams, Replaced(beams, "    8   200.000     1.980", "    1000000000   200.000     1.980"),
+       "dòng 14, dầm D1, ", "dòng cốt đai 2 có đường kính 1000000000 mm; đường kính cốt đai phải lớn hơn 0 và không lớn hơn 40 mm"},
+      {"a stirrup of 0 mm", ReadBeams, Replaced(beams, "    8   200.000     1.980", "    0   200.000     1.980"),
+       "dòng 14, dầm D1, ", "dòng cốt đai 2 có đường kính 0 mm"},
+      {"a tie of 50 mm", ReadColumns, Replaced(columns, "    8   150.000     0.000", "   50   150.000     0.000"),
+       "dòng 9, cột K1, ", "dòng cốt đai 1 có đường kính 50 mm"},
+      {"a column 1e-9 m deep", ReadColumns, Replaced(columns, "0.300     0.400", "0.300     0.000000001"),
+       "dòng 7, cột K1, ", "không chứa được thanh đường kính 20 mm: mỗi kích thước của tiết diện phải ít nhất 0.04 m"},
+      {"a beam 30 mm wide for 20 mm bars", ReadBeams, Replaced(beams, "0     0.220     0.500", "0     0.030     0.500"),
+       "dòng 8, dầm D1, ", "mỗi kích thước của tiết diện phải ít nhất 0.04 m"},
+      {"a head stop below its own segment", ReadColumns,
+       Replaced(twoSegments, "0        20    8     0.000         1     3.600         1",
+                "0        20    8     0.000         1     3.600         1  0.6  0  5  0.3  0"),
+       "dòng 8, cột K1, dòng thép 1: ", "khoảng thép dừng dưới đỉnh cột 5 m không được lớn hơn 3.6001 m (khoảng dừng nằm trong đoạn"},
+  };
+  for (const Case& c : cases) {
+    const std::string message = Refused(c.reader, c.job);
+    EXPECT_NE(message.find("job.dlt, " + c.place), std::string::npos) << c.what << ": " << message;
+    EXPECT_NE(message.find(c.fault), std::string::npos) << c.what << ": " << message;
+    EXPECT_NE(message.find("Không có bản vẽ nào được ghi."), std::string::npos) << c.what << ": " << message;
+  }
+  // Covers, least concrete and cages that leave the bars inside, axes on the member, the table's
+  // stirrups and a stop in its segment stand.
+  ReadOk(ReadBeams, beamPlacement("LOPBV 0.04 0.04 0.025 0.03 0.1 0.1 0.1"));
+  ReadOk(ReadColumns, columnPlacement("LOPBV 0.04 0.025 0.03"));
+  ReadOk(ReadBeams, Replaced(Replaced(beams, "A      0.150 1", "A      -0.150 1"), "    8   200.000     1.980", "   40   200.000     1.980"));
+  ReadOk(ReadColumns, Replaced(twoSegments, "0        20    8     0.000         1     3.600         1",
+                               "0        20    8     0.000         1     3.600         1  0.6  0  3.6  0.3  0"));
+}

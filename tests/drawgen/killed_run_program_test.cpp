@@ -76,20 +76,25 @@ TEST(KilledDrawingRun, TheNextRunFindsTheSetOldOrNewAndNothingLeftBehind) {
   EXPECT_FALSE(fs::exists(quorvat::drawgen::DrawingJournalName(names)));
 }
 
-// Temporary files that a killed run of an earlier version left beside the drawings go with the
-// next run, whatever it draws; files of other models and files a live writer holds stay.
+// Temporary files that a killed run left beside the drawings go with the next run, whatever it
+// draws; files of other models, and hidden files of the same pattern the program did not make
+// (the engineer's), stay.
 TEST(KilledDrawingRun, TemporariesOfAKilledRunGoWithTheNextRun) {
   fs::remove_all(ModelFolder());
   const std::vector<std::string> left = {".frame_dam.dxf.new-a1B2c3", ".frame_cot.dxf.old-Zz9y8x", ".frame.dxf.q1w2e3",
-                                         ".frame_dam3.dxf.r4t5y6"};
-  const std::vector<std::string> kept = {".other_dam.dxf.new-a1B2c3", ".frame_dam.dxf.new-toolong1", "frame.txt"};
+                                         ".frame_dam3.dxf.r4t5y6", ".frame.dxj.a1B2c3"};
+  const std::vector<std::string> kept = {".other_dam.dxf.new-a1B2c3", ".frame_dam.dxf.new-toolong1"};
+  const std::vector<std::string> engineers = {".frame_dam.dxf.backup", ".frame_cot.dxf.notes1", ".frame.dxf.Old123",
+                                              ".frame.dxj.keep01", "frame.txt"};
   fs::create_directories(ModelFolder());
-  for (const auto& name : left) qvtest::WriteBytes(ModelFolder() / name, "left");
-  for (const auto& name : kept) qvtest::WriteBytes(ModelFolder() / name, "kept");
+  for (const auto& name : left) ASSERT_TRUE(qvtest::LeaveKilledWritersTemporary(ModelFolder() / name, "left"));
+  for (const auto& name : kept) ASSERT_TRUE(qvtest::LeaveKilledWritersTemporary(ModelFolder() / name, "kept"));
+  for (const auto& name : engineers) qvtest::WriteBytes(ModelFolder() / name, "the engineer's");
   const drawgentest::ProgramRun run = drawgentest::RunOnJob(BeamAndColumnJob());
   ASSERT_EQ(run.status, 0) << run.errors;
   for (const auto& name : left) EXPECT_FALSE(fs::exists(ModelFolder() / name)) << name;
   for (const auto& name : kept) EXPECT_TRUE(fs::exists(ModelFolder() / name)) << name;
+  for (const auto& name : engineers) EXPECT_EQ(Content(name.c_str()), "the engineer's") << name;
 }
 
 // A journal that is not one of ours (a path outside the folder, say) is never carried out; one of

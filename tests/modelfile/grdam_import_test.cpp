@@ -263,6 +263,7 @@ TEST_F(GrDamImport, StrengthThresholdsChooseGradeAndGroup) {
   for (const auto& [r, group] : groups) EXPECT_EQ(GrDamSteelGroup(r), group) << r;
 }
 
+// Each line that names them is named too, with the file and the line (once a line).
 TEST_F(GrDamImport, SupportsAndLoadsOnMissingElementsAreLeftOutAndCounted) {
   Imported r;
   ImportText(r, "t\n1 2 1 1 2 0\n5\n0.3 0.6 0 0 0 0\n100\n11\n\n\nA 111 11 15\n1 2\n9999 1 2 0 1\n77 2 3 1 5 2\n2500 90\n",
@@ -272,7 +273,10 @@ TEST_F(GrDamImport, SupportsAndLoadsOnMissingElementsAreLeftOutAndCounted) {
   ASSERT_EQ(r.reporter.messages.size(), 1u);
   EXPECT_EQ(r.reporter.messages[0],
             r.Named("Joint loads not imported (only kind 3 is taken): kind 5: 1.\n"
-                    "Loads or supports on members or joints that do not exist, left out: 3."));
+                    "Loads or supports on members or joints that do not exist, left out: 3.\n" +
+                    FormatText(TextId::MissingJointsLeftOut, {r.file + ":9", "15"}) + "\n" +
+                    FormatText(TextId::MissingMembersLeftOut, {r.file + ":11", "9999"}) + "\n" +
+                    FormatText(TextId::MissingJointsLeftOut, {r.file + ":12", "77"})));
 }
 
 // --- failures: each reported once, with its line; the model stays as the caller emptied it ------
@@ -389,6 +393,14 @@ INSTANTIATE_TEST_SUITE_P(
                     "t\n1 3 1 1 1 0\n2 3\n0.3 0.6 0 0 -0.5 0.1\n100\n11 11\n\n\n\nA 111 11\n" + kLoads + "2500 90\n",
                     "Section TD1 at line 4 has a dimension that is zero or negative, or an area or moment of inertia that is not "
                     "positive: the analysis takes no such section. Nothing was imported."},
+        FailureCase{"AModulusOfZero",
+                    "t\n1 3 1 1 1 0\n2 3\n0.3 0.6 0 0 0 0\n0\n11 11\n\n\n\nA 111 11\n" + kLoads + "2500 90\n",
+                    "The modulus of elasticity 0 at line 5 is not above 0: the analysis takes no such material. Nothing "
+                    "was imported."},
+        FailureCase{"ANegativeModulus",
+                    "t\n1 3 1 1 1 0\n2 3\n0.3 0.6 0 0 0 0\n-2.65e6\n11 11\n\n\n\nA 111 11\n" + kLoads + "2500 90\n",
+                    "The modulus of elasticity -2.65e6 at line 5 is not above 0: the analysis takes no such material. "
+                    "Nothing was imported."},
         FailureCase{"ALineOfMoreFieldsThanAnyLineHolds", "t\n" + Repeated(10001, "1 ") + "\n",
                     "Line 2 holds more than 10000 fields, more than any line of the file can hold. Nothing was imported."}),
     [](const testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });

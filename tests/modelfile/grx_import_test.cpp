@@ -71,6 +71,13 @@ const std::string kFrame =
     "1 1 2\n"
     "2 2 3\n";
 
+// " 1" `count` times: the fields of a damaged line.
+std::string ManyOnes(int count) {
+  std::string many;
+  for (int k = 0; k < count; ++k) many += " 1";
+  return many;
+}
+
 std::string Fixture(const std::string& name) {
   return qvtest::ReadBytes(fs::path(QUORVAT_TEST_DATA_DIR) / "fixtures" / "grx" / name);
 }
@@ -433,6 +440,21 @@ TEST(GrxImport, WhatTheAnalysisRefusesIsRefusedAtItsLine) {
       {"a point load before its member", kFrame + "TAI TRONG 1\nTH TAI 1\nTAITHANH\n2 TAPTRUNGDP -1,0,5,0\n",
        FormatText(TextId::LoadPositionOffMember,
                   {"2 TAPTRUNGDP -1,0,5,0", "1", MemberLoadPositionFaultText({0, -0.25})}) + "13"},
+      // A material of no stiffness, or of a negative one.
+      {"E of 0", kFrame + "VAT LIEU\nTC VL=BT E=0 TLR=2.5 ALPHA=1E-5\n",
+       FormatText(TextId::ImportMaterialNotPositive, {"E=0", "11"})},
+      {"a negative E", kFrame + "VAT LIEU\nTC VL=BT E=-2.65E6 TLR=2.5 ALPHA=1E-5\n",
+       FormatText(TextId::ImportMaterialNotPositive, {"E=-2.65E6", "11"})},
+      // A table whose lines were lost: its members would have no section (material).
+      {"an empty section table", kFrame + "VAT LIEU\nTC VL=BT E=2.65E6 TLR=2.5 ALPHA=1E-5\nTIET DIEN\nLIEN KET\n",
+       FormatText(TextId::ImportSectionTableEmpty, {"TIET DIEN", "12"})},
+      {"an empty section table at the end", kFrame + "TIET DIEN\n",
+       FormatText(TextId::ImportSectionTableEmpty, {"TIET DIEN", "10"})},
+      {"an empty material table", kFrame + "VAT LIEU\n\nTIET DIEN\nTC TD=CN 0.3,0.4\n",
+       FormatText(TextId::ImportMaterialTableEmpty, {"VAT LIEU", "10"})},
+      // A line of more fields than any list of members holds is refused before they are held.
+      {"a line of 140,005 fields", kFrame + "TIET DIEN\n1 TD=CN 0.3,0.4" + ManyOnes(140000) + "\n",
+       FormatText(TextId::ImportLineTooManyFields, {"11", "131070"})},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -448,6 +470,21 @@ TEST(GrxImport, WhatTheAnalysisRefusesIsRefusedAtItsLine) {
               "TAI TRONG 1\nTH TAI 1\nTAITHANH\n1 TAPTRUNGDP 3,0,5,0\n2 PHANBODP 0,4,1,1\n");  // to the very end
     EXPECT_TRUE(in.ok) << fixity << (in.reporter.messages.empty() ? "" : in.reporter.messages[0]);
   }
+}
+
+// A support or a load on a joint or member the file does not define is left out for it, and its
+// line named with the file: the rest of the line, and the rest of the file, come in.
+TEST(GrxImport, LinesOnElementsTheFileLacksAreNamedWithFileAndLine) {
+  Import in(kFrame + "DK BIEN\n1 BIEN=111\n3,9 BIEN=110\nTAI TRONG 1\nTH TAI 1\nTAITHANH\n9 PHANBODP 0,1,1,1\n"
+                     "2 PHANBODP 0,4,1,1\n");
+  ASSERT_TRUE(in.ok) << (in.reporter.messages.empty() ? "" : in.reporter.messages[0]);
+  ASSERT_EQ(in.reporter.messages.size(), 1u);
+  EXPECT_EQ(in.reporter.messages[0],
+            in.file + ": " + GetText(TextId::ElementLinesLeftOutAtImport) + "\n" +
+                FormatText(TextId::MissingJointsLeftOut, {in.file + ":12", "9"}) + "\n" +
+                FormatText(TextId::MissingMembersLeftOut, {in.file + ":16", "9"}));
+  EXPECT_NE(in.Node(3).Restraint, 0);
+  EXPECT_EQ(in.Member(2).UserLoads.Get(1).Count(), 1);
 }
 
 // Self weight goes along Z with the sign the file gives, as the file's other global loads do: a

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -399,6 +400,11 @@ TEST_F(ArrangedPortal, ADecisionLineTheMemberCannotCarryIsRefusedAtOpenWithItsLi
       {"BTVAO counts that do not match", inputs, '=', with(good[inputs], 3, "2"), inputs,
        FormatText(TextId::DecisionCountsDiffer, {"BTVAO", "2", "BTNHIP", "1", "1"})},
       {"a key no decision line has", bar, '+', "BTXYZ 1 0", bar, FormatText(TextId::DecisionKeyUnknown, {"BTXYZ"})},
+      // Between the head and the blocks only decision lines stand: one whose key was written in
+      // lower case, or any other line, would leave its bars undrawn.
+      {"a drawn line's key in lower case", row, '=', "btdong" + good[row].substr(6), row,
+       FormatText(TextId::DecisionLineNotDecision, {"btdong" + good[row].substr(6)})},
+      {"a line that is no decision line", bar, '+', "NOTE 1 2", bar, FormatText(TextId::DecisionLineNotDecision, {"NOTE 1 2"})},
       // After the blocks (here after the axes), a decision line is a damaged one, not an axis line.
       {"a decision line after the axes", ends, '+', good[bar], ends, FormatText(TextId::DecisionLineAmongBlocks, {"BTTHANH"})},
       {"a decision line among the axes", axes, '+', good[segment], axes, ""},
@@ -434,6 +440,102 @@ TEST_F(ArrangedPortal, ADecisionLineTheMemberCannotCarryIsRefusedAtOpenWithItsLi
   EXPECT_FALSE(ReadDetailingSideFiles(model(), base, reporter));
   ASSERT_EQ(reporter.messages.size(), 1u);
   EXPECT_EQ(reporter.messages[0], GetText(TextId::BadArchAxisLine) + std::to_string(axes + 1));
+}
+
+// The drawn lines account for every bar of each mark: a beam mark's places each covered from its
+// start to its end, a corner pair at both corners; a column's lines on each segment at least the
+// bars its marks lay there. Lines taken out, a corner's place moved or a piece shortened are named
+// with the mark (segment) and what is missing, at Open with the file and the member's line.
+TEST_F(ArrangedPortal, TheDrawnLinesAccountForEveryBarOfTheMarks) {
+  SwitchLanguage(LanguageEnglish);
+  model().DetailingMembers[1].Spans[0].Length = 6.0;
+  model().DetailingMembers[2].Spans[0].Length = model().DetailingMembers[3].Spans[0].Length = 3.6;
+  Arrange();
+  const double metre = model().LengthFactor > 0 ? model().LengthFactor : 1.0;
+  for (int n = 1; n <= model().DetailingMembers.Count(); ++n) {
+    const TDetailingMember& m = model().DetailingMembers[n];
+    ASSERT_FALSE(DecisionMisfitOf(m, *m.Decisions, metre).has_value()) << n;
+  }
+  // The first corner pair of B1 and its lines.
+  const TDetailingMember& b1 = model().DetailingMembers[1];
+  int corner = 0;
+  for (int k = 1; k <= b1.MarkCount && corner == 0; ++k) {
+    const TBarRun& mark = b1.Marks[static_cast<std::size_t>(k - 1)];
+    if ((mark.Layer == 1 || mark.Layer == 3) && mark.Placement == 1) corner = k;
+  }
+  ASSERT_GT(corner, 0);
+  const auto atPlace = [corner](int place) {
+    return [corner, place](const TDecidedBeamLine& l) {
+      return l.Mark == corner && std::find(l.Places.begin(), l.Places.end(), place) != l.Places.end();
+    };
+  };
+  using Kind = DecisionMisfit::Kind;
+  const struct {
+    const char* what;
+    int member;
+    Kind kind;
+    std::function<void(TDrawingDecisions&)> damage;
+  } cases[] = {
+      {"a corner's bars at place 1 taken out", 1, Kind::PlacesShort,
+       [&](TDrawingDecisions& d) {
+         for (TDecidedBeamLine& l : d.BeamLines) {
+           if (!atPlace(1)(l)) continue;
+           std::erase(l.Places, 1);
+           --l.Count;
+         }
+         std::erase_if(d.BeamLines, [](const TDecidedBeamLine& l) { return l.Count == 0; });
+       }},
+      {"a corner's place moved from 1 to 2", 1, Kind::CornerMissing,
+       [&](TDrawingDecisions& d) {
+         for (TDecidedBeamLine& l : d.BeamLines)
+           if (atPlace(1)(l)) std::replace(l.Places.begin(), l.Places.end(), 1, 2);
+       }},
+      {"a corner's place moved from -1 to 0", 1, Kind::CornerMissing,
+       [&](TDrawingDecisions& d) {
+         for (TDecidedBeamLine& l : d.BeamLines)
+           if (atPlace(-1)(l)) std::replace(l.Places.begin(), l.Places.end(), -1, 0);
+       }},
+      {"a corner's bar stopped a metre short", 1, Kind::PlaceGap,
+       [&](TDrawingDecisions& d) {
+         for (TDecidedBeamLine& l : d.BeamLines) {
+           if (!atPlace(1)(l)) continue;
+           l.Piece.EndSpan = l.Piece.StartSpan;
+           l.Piece.EndPos = l.Piece.StartPos + metre / 2;
+           l.Piece.EndUp = 0.0;
+         }
+       }},
+      {"every column line at half its bars", 2, Kind::SegmentBarsShort,
+       [](TDrawingDecisions& d) {
+         for (TDecidedColumnLine& c : d.ColumnLines) c.Count = std::max(1, c.Count / 2);
+       }},
+  };
+  const std::string base = (qvtest::TestHome() / "everyBar").string();
+  for (const auto& c : cases) {
+    TDetailingMember& member = model().DetailingMembers[c.member];
+    const TDrawingDecisions kept = *member.Decisions;
+    c.damage(*member.Decisions);
+    const std::optional<DecisionMisfit> misfit = DecisionMisfitOf(member, *member.Decisions, metre);
+    ASSERT_TRUE(misfit.has_value()) << c.what;
+    EXPECT_EQ(misfit->kind, c.kind) << c.what;
+    if (c.member == 1) {
+      EXPECT_EQ(misfit->mark, corner) << c.what;
+    }
+    // Saved and opened: refused with the file, the member's first line and what is missing.
+    qvtest::WriteBytes(base + ".dam", DetailingMemberFileBytes(model()));
+    const std::vector<std::string> lines = DrawingElementLines(model());
+    ASSERT_TRUE(WriteTextLines(base + ".dnv", lines));
+    const std::string head = "BTCAUKIEN " + std::to_string(c.member) + " ";
+    const auto first = std::find_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(head, 0) == 0; });
+    Model opened;
+    qvtest::RecordingReporter reporter;
+    EXPECT_FALSE(ReadDetailingSideFiles(opened, base, reporter)) << c.what;
+    ASSERT_EQ(reporter.messages.size(), 1u) << c.what;
+    const std::string where =
+        FormatText(TextId::BadDrawingDecisionLine, {base + ".dnv", std::to_string(first - lines.begin() + 1)});
+    EXPECT_EQ(reporter.messages[0].rfind(where + " " + DecisionMisfitText(*misfit, member, c.member), 0), 0u)
+        << c.what << ": " << reporter.messages[0];
+    *member.Decisions = kept;
+  }
 }
 
 // The job holds decisions to the rule Open holds the side files to (DecisionMisfitOf), whatever

@@ -410,9 +410,12 @@ TEST_F(AnalysisRunTest, ACancelledRunLeavesNothingItWrote) {
   NameModel("cancelled/frame.QVM");
   UseFakeSolver("partial");
   const fs::path folder = fs::path(model.ModelFileName).parent_path();
-  WriteBytes(folder / ".other.n2.Ab12Cd", "another model's");
-  // A material library the solver was writing when it was stopped.
-  WriteBytes(fs::path(model.WorkFolder) / ".vlthep.dat.Zq81Lm", "THEP AI");
+  ASSERT_TRUE(qvtest::LeaveKilledWritersTemporary(folder / ".other.n2.Ab12Cd", "another model's"));
+  // A material library the solver was writing when it was stopped; the engineer's hidden files
+  // of the same pattern stay.
+  ASSERT_TRUE(qvtest::LeaveKilledWritersTemporary(fs::path(model.WorkFolder) / ".vlthep.dat.Zq81Lm", "THEP AI"));
+  WriteBytes(fs::path(model.WorkFolder) / ".Quorvat.sys.keep01", "the engineer's");
+  WriteBytes(folder / ".frame.n1.abc123", "the engineer's");
   steps.waitFor = [this](const SolverStart& start) {
     return start([this] { return !fs::exists(fs::path(model.WorkFolder) / "cleared.txt"); });
   };
@@ -424,5 +427,6 @@ TEST_F(AnalysisRunTest, ACancelledRunLeavesNothingItWrote) {
   std::vector<std::string> left;
   for (const auto& entry : fs::directory_iterator(folder)) left.push_back(entry.path().filename().string());
   std::sort(left.begin(), left.end());
-  EXPECT_EQ(left, (std::vector<std::string>{".other.n2.Ab12Cd", "frame.QVM", "frame.dam", "frame.dnv"}));
+  EXPECT_EQ(left, (std::vector<std::string>{".frame.n1.abc123", ".other.n2.Ab12Cd", "frame.QVM", "frame.dam", "frame.dnv"}));
+  EXPECT_TRUE(fs::exists(fs::path(model.WorkFolder) / ".Quorvat.sys.keep01"));
 }

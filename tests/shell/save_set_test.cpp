@@ -754,6 +754,40 @@ bool LocksUnavailable() {
 
 }  // namespace
 
+// Each says what it saw: a save held up by an Open past its wait says an Open is reading (not that
+// another program is saving), and nothing of the set changes; an Open that finds a save's journal
+// on a folder without locks cannot tell a live save from a stopped one and says so as it
+// completes it.
+TEST_F(SaveSetTest, ASaveHeldUpAndAnOpenWithoutLocksSayWhatTheySaw) {
+  WriteOldSet();
+  {
+    const FileSetReading reading(SaveJournalPath(base));
+    ASSERT_EQ(reading.Hold(), FileSetReading::State::Held);
+    const std::string model = qvtest::ReadBytes(path), dam = qvtest::ReadBytes(base + ".dam");
+    EXPECT_EQ(SaveAs("NEW", 1), 3);
+    ASSERT_FALSE(reporter.messages.empty());
+    EXPECT_NE(reporter.messages.back().find(FormatText(TextId::FileSetFolderRead, {folder.string()})), std::string::npos)
+        << reporter.messages.back();
+    EXPECT_EQ(reporter.messages.back().find(FormatText(TextId::FileSetFolderBusy, {folder.string()})), std::string::npos);
+    EXPECT_TRUE(qvtest::ReadBytes(path) == model && qvtest::ReadBytes(base + ".dam") == dam);
+    EXPECT_FALSE(fs::exists(SaveJournalPath(base)));
+  }
+  const pid_t child = ::fork();
+  if (child == 0) {
+    if (!LocksUnavailable()) _exit(5);
+    if (EndedAtStage(1, [this] { return SaveAs("NEW", 1); }) != 9) _exit(3);
+    reporter.messages.clear();
+    if (!commands->OpenPath(path) || OpenedSet() != "new") _exit(4);
+    if (reporter.messages != std::vector<std::string>{FormatText(TextId::UnlockedSaveCompleted, {base})}) _exit(6);
+    _exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  if (WEXITSTATUS(status) == 5) GTEST_SKIP() << "no seccomp filters here";
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
 // Where the folder cannot be locked, saves go on without the lock and say so once.
 TEST_F(SaveSetTest, SavesGoOnWhereTheFolderCannotBeLocked) {
   WriteOldSet();

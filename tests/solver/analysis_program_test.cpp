@@ -76,7 +76,10 @@ TEST(AnalysisProgram, FailuresLeaveQuorvatErrAndAnExitStatus) {
   ASSERT_TRUE(WriteSysFile(home.string(), (home / "p1.QVM").string()));
   WriteBytes(home / "p1.QVM", std::string(kFrame) + "\r\nKETTHUC\r\n");
   const std::vector<std::string> earlier = {"p1.kqs", "p1.n1", "p1.n3", "p1.tht", "p1.tkt", ".p1.n2.Ab12Cd"};
-  for (const std::string& name : earlier) WriteBytes(home / name, "earlier");
+  for (const std::string& name : earlier) {
+    if (name.starts_with(".")) ASSERT_TRUE(qvtest::LeaveKilledWritersTemporary(home / name, "earlier"));
+    else WriteBytes(home / name, "earlier");
+  }
   ExpectFailureSaying(home, "The model has no load case.");
   for (const std::string& name : earlier) EXPECT_FALSE(fs::exists(home / name)) << name;
 
@@ -177,19 +180,25 @@ TEST(AnalysisProgram, WritesEveryResultFileOfARun) {
     ASSERT_NE(written.find(section), std::string::npos) << "the model file writer does not write " << section;
   ASSERT_TRUE(WriteSysFile(home.string(), path));
   // A stale result of an earlier run is deleted first, with the temporary files a killed run left
-  // of its files; those of another model and files that only look like them stay.
+  // of its files; those of another model, files that only look like them and hidden files of the
+  // same pattern that the program did not make (the engineer's) stay.
   WriteBytes(home / "job.v1" / "portal.tkt", "stale");
   WriteBytes(home / SolverErrorFileName, "old failure");
   const std::vector<std::pair<const char*, bool>> temporaries = {
       {".portal.n1.Ab12Cd", false}, {".portal.tht.Xy34Zw", false}, {".portal.kqs.Mm00Nn", false},
       {".other.n1.Qq11Qq", true},   {"portal.n1.Ab12Cd", true},    {".portal.n1.Ab12C", true}};
-  for (const auto& [name, stays] : temporaries) WriteBytes(home / "job.v1" / name, "left");
+  for (const auto& [name, stays] : temporaries)
+    ASSERT_TRUE(qvtest::LeaveKilledWritersTemporary(home / "job.v1" / name, "left")) << name;
+  const std::vector<fs::path> engineers = {home / "job.v1" / ".portal.n1.abc123", home / "job.v1" / ".portal.tkt.mine01",
+                                           home / "job.v1" / ".portal.kqs.backup", home / ".Quorvat.sys.keep01"};
+  for (const fs::path& file : engineers) WriteBytes(file, "the engineer's");
 
   ASSERT_EQ(RunAnalysisProgram(home), 0);
   EXPECT_TRUE(fs::exists(home / SolverEndFileName));
   EXPECT_FALSE(SolverErrorFileExists(home.string()));
   const std::string base = (home / "job.v1" / "portal").string();
   for (const auto& [name, stays] : temporaries) EXPECT_EQ(fs::exists(home / "job.v1" / name), stays) << name;
+  for (const fs::path& file : engineers) EXPECT_EQ(ReadBytes(file), "the engineer's") << file;
   // The set is marked whole, naming every file of it.
   const std::vector<std::string> whole = WholeResultSet(base);
   for (const std::string& file : ResultFileNames(base, 2))

@@ -4,7 +4,8 @@
 // (abort), "clear" (removes the result set's mark and the member forces of case 1 of the model
 // Quorvat.sys names, as a real run does when it starts, writes cleared.txt and waits to be
 // cancelled), "partial" (writes, beside the model, the member forces and displacements of case 1,
-// a report and the temporary file of the member forces of case 2 it was writing, a megabyte,
+// a report and the temporary file of the member forces of case 2 it was writing, a megabyte, made
+// as the writers make theirs,
 // writes cleared.txt and waits to be cancelled). It records whether it saw a Quorvat.err when it started (seen.txt) and its arguments,
 // one a line (arguments.txt). Other arguments end it with status 2, as the analysis program.
 #include <cstdio>
@@ -14,6 +15,7 @@
 #include <unistd.h>
 
 #include "ChildFiles.h"
+#include "core/TextFile.h"
 
 using child::ReadFile;
 using child::WriteFile;
@@ -48,8 +50,12 @@ int main(int argc, char** argv) {
       WriteFile((base + ".n1").c_str(), std::string(1304, 'n'));
       WriteFile((base + ".c1").c_str(), std::string(56, 'c'));
       WriteFile((base + ".nlt").c_str(), "member forces\r\n");
+      // Made as the writers make theirs (marked as the program's own, held locked while it runs).
       const std::string::size_type slash = base.rfind('/');
-      WriteFile((base.substr(0, slash + 1) + "." + base.substr(slash + 1) + ".n2.Ab12Cd").c_str(), std::string(1 << 20, 't'));
+      std::string temporary = base.substr(0, slash + 1) + "." + base.substr(slash + 1) + ".n2.XXXXXX";
+      const int fd = quorvat::CreateLockedTemporary(temporary);
+      const std::string bytes(1 << 20, 't');
+      if (fd < 0 || ::write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size())) return 3;
     }
     WriteFile("cleared.txt", "");
     for (int second = 0; second < 60; ++second) sleep(1);
