@@ -60,8 +60,9 @@ TEST(SolverMarkers, ErrorTextRoundTripsThroughTcvn3AndMarkersAreDeleted) {
 }
 
 // What a program stopped while writing Quorvat.sys or a material library leaves in the work folder
-// goes with the next run or Open: only temporary files of those names' own pattern, only regular
-// files, and never one a live writer holds.
+// goes with the next run or Open: only temporary files of those names' own pattern that the
+// program made, only regular files, and never one a live writer holds nor an engineer's file of the
+// same pattern.
 TEST(WorkFolderTemporaries, OnlyUnheldTemporaryFilesOfTheWorkFoldersOwnFilesGo) {
   const fs::path folder = qvtest::TestHome() / "work-temporaries";
   fs::remove_all(folder);
@@ -75,10 +76,11 @@ TEST(WorkFolderTemporaries, OnlyUnheldTemporaryFilesOfTheWorkFoldersOwnFilesGo) 
       {"vlthep.dat", false},              {".vlthep.dat", false},            {".other.dat.Ab12Cd", false},
       {".M.QVM.Ab12Cd", false},           {"Quorvat.sys", false},
   };
-  for (const auto& file : files) qvtest::WriteBytes(folder / file.name, "12345");
-  // Of the right names but not ours to remove: a live writer's, a link, a pipe.
+  for (const auto& file : files) ASSERT_TRUE(qvtest::LeaveKilledWritersTemporary(folder / file.name, "12345"));
+  // Of the right names but not ours to remove: a live writer's, a link, a pipe, the engineer's.
   const fs::path held = folder / ".vlbetong.dat.Held01";
-  qvtest::WriteBytes(held, "being written");
+  ASSERT_TRUE(qvtest::LeaveKilledWritersTemporary(held, "being written"));
+  qvtest::WriteBytes(folder / ".Quorvat.sys.keep01", "the engineer's");
   const int fd = ::open(held.c_str(), O_RDONLY);
   ASSERT_EQ(::flock(fd, LOCK_EX), 0);
   fs::create_symlink("vlthep.dat", folder / ".vlthep.dat.Link01");
@@ -91,6 +93,7 @@ TEST(WorkFolderTemporaries, OnlyUnheldTemporaryFilesOfTheWorkFoldersOwnFilesGo) 
   EXPECT_TRUE(fs::exists(held));
   EXPECT_TRUE(fs::is_symlink(folder / ".vlthep.dat.Link01"));
   EXPECT_TRUE(fs::exists(fs::symlink_status(folder / ".Quorvat.sys.Pipe01")));
+  EXPECT_EQ(qvtest::ReadBytes(folder / ".Quorvat.sys.keep01"), "the engineer's");
   ::close(fd);
   // Once its writer is gone, it goes too.
   EXPECT_EQ(RemoveStaleWorkFolderTemporaries(folder.string()), 1);
