@@ -23,6 +23,7 @@ constexpr double SteelModulus = 2.0e6;       // kG/cm2: 200 kN/mm2
 constexpr double LinkSpacingShare = 0.75;    // of d: the widest spacing of links
 constexpr double MinimumLinkStress = 4.0;    // kG/cm2: 0.4 N/mm2 that minimum links carry
 constexpr double MostShearStress = 50.0;     // kG/cm2: 5 N/mm2
+constexpr double ColumnShearWaiverEccentricity = 0.6;  // of h: M/N up to it needs no shear check
 constexpr double ShortColumnRatio = 10.0;    // le/h up to which a column is short (unbraced; the safe side)
 constexpr double NominalEccentricity = 0.05; // of h, at most 2 cm
 constexpr double MostNominalEccentricity = 2.0;
@@ -73,12 +74,15 @@ double Bs8110ConcreteShearStress(double tensionSteel, double b, double d, const 
   return vc * KgPerCm2PerNmm2;
 }
 
-StirrupDesign Bs8110DesignLinks(double shear, double b, double d, double tensionSteel, int legs, int diameter,
-                                const Bs8110Strengths& s) {
+namespace {
+
+// Links for a shear V on b x d with the concrete's design shear stress vc (kG/cm2), as the code's
+// table lays them out.
+StirrupDesign LinksWithConcreteStress(double shear, double b, double d, double vc, int legs, int diameter,
+                                      const Bs8110Strengths& s) {
   using Outcome = StirrupDesign::Outcome;
   StirrupDesign out;
   out.spacing = LinkSpacingShare * d;
-  const double vc = Bs8110ConcreteShearStress(tensionSteel, b, d, s);
   out.concreteShear = 0.5 * vc * b * d;
   out.strutShear = std::min(0.8 * std::sqrt(Nmm2(s.fcu)) * KgPerCm2PerNmm2, MostShearStress) * b * d;
   const double q = std::fabs(shear);
@@ -89,6 +93,37 @@ StirrupDesign Bs8110DesignLinks(double shear, double b, double d, double tension
     out.spacing = std::min(out.spacing, StirrupArea(legs, diameter) * SteelFactor * s.fyv / (b * carried));
   }
   if (q > out.strutShear) out.outcome = Outcome::StrutCrushes;
+  return out;
+}
+
+}  // namespace
+
+StirrupDesign Bs8110DesignLinks(double shear, double b, double d, double tensionSteel, int legs, int diameter,
+                                const Bs8110Strengths& s) {
+  return LinksWithConcreteStress(shear, b, d, Bs8110ConcreteShearStress(tensionSteel, b, d, s), legs, diameter, s);
+}
+
+double Bs8110EnhancedShearStress(double vc, double shear, double axial, double moment, double b, double h) {
+  if (!(axial > 0.0) || !(b > 0.0) || !(h > 0.0)) return vc;
+  const double m = std::fabs(moment), v = std::fabs(shear);
+  // V h / M at most 1: a moment near nought (a column's point of contraflexure) takes the full 0.6 N / Ac.
+  const double ratio = m > 0.0 ? std::min(1.0, v * h / m) : 1.0;
+  return vc + 0.6 * axial * ratio / (b * h);
+}
+
+StirrupDesign Bs8110ColumnLinks(double shear, double axial, double moment, double b, double h, double d,
+                                double tensionSteel, int legs, int diameter, const Bs8110Strengths& s) {
+  using Outcome = StirrupDesign::Outcome;
+  const double vc = Bs8110ConcreteShearStress(tensionSteel, b, d, s);
+  const double enhanced = Bs8110EnhancedShearStress(vc, shear, axial, moment, b, h);
+  StirrupDesign out = LinksWithConcreteStress(shear, b, d, enhanced, legs, diameter, s);
+  // A compressed column whose eccentricity M/N stays within 0.6 h needs no links for shear while v
+  // stays within the strut's limit: the ties the bars ask are enough.
+  if (axial > 0.0 && std::fabs(moment) <= ColumnShearWaiverEccentricity * h * axial &&
+      out.outcome != Outcome::StrutCrushes) {
+    out.outcome = Outcome::ConcreteCarries;
+    out.spacing = LinkSpacingShare * d;
+  }
   return out;
 }
 

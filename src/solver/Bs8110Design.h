@@ -43,6 +43,19 @@ double Bs8110ConcreteShearStress(double tensionSteel, double b, double d, const 
 StirrupDesign Bs8110DesignLinks(double shear, double b, double d, double tensionSteel, int legs, int diameter,
                                 const Bs8110Strengths& s);
 
+// The design concrete shear stress of a section under an axial compression N (kG): v'c = vc +
+// 0.6 N V h / (Ac M), Ac = b h, V h / M at most 1 (a moment of nought counts as 1). vc unchanged
+// under tension or no axial force.
+double Bs8110EnhancedShearStress(double vc, double shear, double axial, double moment, double b, double h);
+
+// Links of a column face as Bs8110DesignLinks with the axial compression N (kG, compression
+// positive) and the moment M (kG cm) of the same combination: vc enhanced to v'c
+// (Bs8110EnhancedShearStress, h the section's depth along the shear); where N compresses and M/N
+// is at most 0.6 h no links are asked for shear (ConcreteCarries at 0.75 d) unless v exceeds the
+// strut's limit (StrutCrushes).
+StirrupDesign Bs8110ColumnLinks(double shear, double axial, double moment, double b, double h, double d,
+                                double tensionSteel, int legs, int diameter, const Bs8110Strengths& s);
+
 // The design moment of a column section about one axis (kG cm): the moment with the additional
 // moment N au of a slender column (le/h above 10: au = (le/b')^2 / 2000 h, the factor K taken as 1,
 // b' the smaller side `least`), and at least N emin, emin = 0.05 h and at most 2 cm.

@@ -486,6 +486,33 @@ void RaiseForBiaxialBending(const DesignContext& ctx, const std::vector<Combined
 
 // The column steel of a station under BS 8110, about each axis: the design moment with the
 // additional moment of a slender column, raised for biaxial bending by the code's factor beta.
+// The links of a BS 8110 rectangular column about one axis at a station: for each combination its
+// shear (forces[shear]) with its compression and moment (forces[moment]); the one asking the
+// closest links, a strut failure or a want of stirrups before all, governs and gives `shearKg`.
+StirrupDesign Bs8110ColumnStationLinks(const DesignContext& ctx, const std::vector<CombinedForces>& sets, std::size_t shear,
+                                       std::size_t moment, double b, double h, double a, double steel,
+                                       const TTKeBT& def, const Bs8110Strengths& bs, double& shearKg) {
+  using Outcome = StirrupDesign::Outcome;
+  const auto rank = [](Outcome o) {
+    return o == Outcome::StrutCrushes ? 3 : o == Outcome::NoStirrups ? 2 : o == Outcome::Stirrups ? 1 : 0;
+  };
+  StirrupDesign governing;
+  bool first = true;
+  for (const CombinedForces& f : sets) {
+    const double q = std::fabs(f.forces[shear]) * ctx.fk;
+    const StirrupDesign links = Bs8110ColumnLinks(q, -f.forces[0] * ctx.fk, f.forces[moment] * ctx.fk * ctx.lc, b, h,
+                                                  h - a, steel, def.StirrupLegs, def.StirrupDiameter, bs);
+    const bool worse = rank(links.outcome) != rank(governing.outcome) ? rank(links.outcome) > rank(governing.outcome)
+                                                                     : links.spacing < governing.spacing;
+    if (first || worse) {
+      governing = links;
+      shearKg = q;
+      first = false;
+    }
+  }
+  return governing;
+}
+
 void Bs8110ColumnStation(const DesignContext& ctx, const std::vector<CombinedForces>& sets, const ColumnSection& about3,
                          double least3, const ColumnSection& about2, double least2, const Bs8110Strengths& bs,
                          Governing& g3, Governing& g2, bool& tooSmall) {
@@ -609,9 +636,11 @@ void DesignColumn(const DesignContext& ctx, std::size_t m, const TTKeBT& def, co
           c.bs8110 ? Bs8110DesignLinks(q3, side, side - a, g3.steel.area / 4.0, def.StirrupLegs, def.StirrupDiameter, c.bs)
                    : DesignStirrups(q3, side, side, side - a, def.StirrupLegs, def.StirrupDiameter, c.strengths);
     } else if (c.bs8110) {
-      // vc from the steel of one face, the axial force's enhancement left out (the safe side).
-      stirrups3 = Bs8110DesignLinks(q3, c.b, c.h - a, g3.steel.area, def.StirrupLegs, def.StirrupDiameter, c.bs);
-      stirrups2 = Bs8110DesignLinks(q2, c.h, c.b - a, g2.steel.area, def.StirrupLegs, def.StirrupDiameter, c.bs);
+      // vc from the steel of one face, enhanced by each combination's own compression and moment:
+      // the closest links any combination asks govern (the largest shear may come with the most
+      // compression).
+      stirrups3 = Bs8110ColumnStationLinks(ctx, sets, 1, 5, c.b, c.h, a, g3.steel.area, def, c.bs, q3);
+      stirrups2 = Bs8110ColumnStationLinks(ctx, sets, 2, 4, c.h, c.b, a, g2.steel.area, def, c.bs, q2);
     } else {
       stirrups3 = DesignStirrups(q3, c.b, c.h, c.h - a, def.StirrupLegs, def.StirrupDiameter, c.strengths);
       stirrups2 = DesignStirrups(q2, c.h, c.b, c.b - a, def.StirrupLegs, def.StirrupDiameter, c.strengths);

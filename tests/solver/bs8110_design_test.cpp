@@ -69,6 +69,43 @@ TEST(Bs8110Beams, Links) {
   EXPECT_NEAR(d.strutShear, 0.8 * std::sqrt(30.0) * 10 * 1500, 1e-6);
 }
 
+// Column links with the axial compression taken into the concrete's shear resistance: a 300 x 550
+// column, d = 500 mm, 3 T25 a face (vc = 0.66755 N/mm2 as the beam above), two legs of 8 mm.
+TEST(Bs8110Columns, LinksWithTheAxialCompression) {
+  using Outcome = StirrupDesign::Outcome;
+  // v'c = vc + 0.6 N V h / (Ac M), V h / M at most 1: N = 300 kN, M = 105 kNm, V = 200 kN gives
+  // V h / M = 1.048, taken as 1: 0.66755 + 0.6 300000 / 165000 = 1.75846 N/mm2.
+  EXPECT_NEAR(Bs8110EnhancedShearStress(6.6755, 20000, 30000, 1.05e6, 30, 55), 17.5846, 1e-4);
+  EXPECT_NEAR(Bs8110EnhancedShearStress(6.6755, 20000, 30000, 0, 30, 55), 17.5846, 1e-4);
+  EXPECT_EQ(Bs8110EnhancedShearStress(6.6755, 20000, -30000, 1.05e6, 30, 55), 6.6755);  // tension: none
+  const struct {
+    const char* what;
+    double shear, axial, moment;
+    Outcome outcome;
+    double spacing;  // cm
+  } cases[] = {
+      // V = 400 kN, N = 400 kN, M = 800 kNm (M/N = 2 m): V h / M = 0.275, v'c = 0.66755 + 0.6 400000
+      // 0.275 / 165000 = 1.06755; v = 2.6667; sv = 100.53 0.95 250 / (300 (2.6667 - 1.06755)) = 49.77 mm.
+      {"enhanced", 40000, 40000, 8e6, Outcome::Stirrups, 4.9770},
+      // The same without the compression: sv = 23876 / (300 1.99912) = 39.81 mm, as a beam's.
+      {"no axial force", 40000, 0, 8e6, Outcome::Stirrups, 3.9811},
+      {"tension", 40000, -40000, 8e6, Outcome::Stirrups, 3.9811},
+      // M/N = 200 mm within 0.6 h = 330 mm and v = 1.333 N/mm2 under the strut's limit: no links
+      // asked for shear, 0.75 d.
+      {"small eccentricity", 20000, 100000, 2e6, Outcome::ConcreteCarries, 37.5},
+      // M/N = 500 mm: V h / M = 0.22, v'c = 0.66755 + 0.8 = 1.46755 N/mm2, v = 1.333 between 0.5 v'c
+      // and v'c + 0.4: the minimum links, 23876 / (300 0.4) = 198.96 mm.
+      {"minimum links", 20000, 100000, 5e6, Outcome::Stirrups, 19.896},
+      // v = 4.667 N/mm2 above 0.8 sqrt(30) = 4.38: too small whatever M/N.
+      {"strut", 70000, 100000, 0, Outcome::StrutCrushes, -1},
+  };
+  for (const auto& c : cases) {
+    const StirrupDesign d = Bs8110ColumnLinks(c.shear, c.axial, c.moment, 30, 55, 50, 14.73, 2, 8, kC30);
+    EXPECT_EQ(d.outcome, c.outcome) << c.what;
+    if (c.spacing > 0) EXPECT_NEAR(d.spacing, c.spacing, 1e-3) << c.what;
+  }
+}
+
 TEST(Bs8110Columns, SectionByTheStressBlock) {
   // b = 300, h = 400, d' = 50 mm, N = 619.65 kN, M = 200 kNm, short. Both layers yield when
   // x = N / (0.45 30 0.9 300) = 170 mm (0.0035 (170-50)/170 = 0.00247 and 0.0035 (350-170)/170 =
