@@ -29,6 +29,17 @@ constexpr std::array<EditorField, 15> CheckOrder{EdDK10, EdDK11, EdDK12, EdKC1, 
 
 bool IsSketchEdit(EditorField field) { return field < SketchEditCount; }
 
+// The bar and stirrup diameter fields show a table size exactly: "22.0" there names the 22 shown.
+bool IsDiameterEdit(EditorField field) {
+  return (field >= EdDK1 && field <= EdDK8) || (field >= EdDK10 && field <= EdDK12);
+}
+
+// Whether two typed texts name one number.
+bool SameNumber(const std::string& a, const std::string& b) {
+  double x = 0, y = 0;
+  return ParseTypedReal(a, x) && ParseTypedReal(b, y) && std::fabs(x - y) <= DiameterMatchTolerance;
+}
+
 // The 1-based table index of a diameter typed in millimetres; 0 when no size matches.
 int TableIndexOf(double millimetres) {
   for (int k = 1; k <= BarDiameterCount; ++k)
@@ -250,8 +261,10 @@ bool DetailingEditor::Fail(int textId) {
 bool DetailingEditor::Exit(EditorField field) {
   // A field that still shows what the sketch filled in, or what it last stored, stores nothing: a
   // diameter field stands for every mark of its kind in the span and shows one of them, so storing
-  // it unedited would give all of them that one diameter.
+  // it unedited would give all of them that one diameter. Such a field is read as the number it
+  // holds ("22.0" is the 22 shown); other fields show rounded values, so their text is compared.
   if (texts_[field] == filled_[field]) return true;
+  if (IsDiameterEdit(field) && SameNumber(texts_[field], filled_[field])) return true;
   const bool stored = Store(field);
   if (stored) filled_[field] = texts_[field];
   return stored;

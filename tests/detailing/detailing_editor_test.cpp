@@ -275,6 +275,34 @@ TEST_F(DetailingEditorTest, AFieldLeftAsShownStoresNothing) {
   EXPECT_NE(M(1).Marks[0].DiameterIndex, 9);
 }
 
+// The shown size typed in another form is the same number: the pair of Ø22 and the single Ø18
+// over the support keep their sizes, whichever form the 22 is typed in; a stirrup diameter too.
+TEST_F(DetailingEditorTest, ADiameterTypedAsTheNumberShownStoresNothing) {
+  TDetailingMember beam = qvtest::Member("D3", 2);
+  AddMark(beam, 3, 2, 7, 1, 2, 0.0, 0.25, 1);  // the single Ø18 over support 2
+  AddMark(beam, 3, 3, 9, 1, 2, 0.0, 0.25, 2);  // the pair of Ø22 beside it, which the field shows
+  beam.Spans[1].Stirrups[0] = {8, 15.0};
+  members.Add(beam);
+  Open();
+  editor->StripClick(SpanX(2), 25, true);
+  ASSERT_EQ(editor->Text(EdDK1), "22");
+  for (const char* same : {"22.0", "22.00", "022"}) {
+    editor->SetText(EdDK1, same);
+    EXPECT_EQ(editor->Accept(), std::nullopt) << same;
+    EXPECT_EQ(M(1).Marks[0].DiameterIndex, 7) << same;
+    EXPECT_EQ(M(1).Marks[1].DiameterIndex, 9) << same;
+  }
+  ASSERT_EQ(editor->Text(EdDK10), "8");
+  editor->SetText(EdDK10, "8.000");
+  EXPECT_EQ(editor->Accept(), std::nullopt);
+  EXPECT_EQ(M(1).Spans[1].Stirrups[0].StirrupDiameter, 8);
+  EXPECT_TRUE(reporter.messages.empty());
+  // Another number is an edit: every mark the field stands for takes it.
+  EXPECT_TRUE(Enter(EdDK1, "20.0"));
+  EXPECT_EQ(M(1).Marks[0].DiameterIndex, 8);
+  EXPECT_EQ(M(1).Marks[1].DiameterIndex, 8);
+}
+
 TEST_F(DetailingEditorTest, AcceptStopsAtTheFirstFailingField) {
   TDetailingMember beam = qvtest::Member("B", 2);
   AddMark(beam, 4, 1, 4, 1, 1);
