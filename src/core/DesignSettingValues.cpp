@@ -20,7 +20,8 @@ TDecidedMaterials DesignSettingValues(const Model& model, const TTKeBT& design) 
           design.Cover2,
           design.StirrupDiameter,
           design.MinBarDiameter,
-          design.MaxBarDiameter};
+          design.MaxBarDiameter,
+          design.StirrupLegs};
 }
 
 std::vector<TDecidedMaterials> ModelDesignSettingValues(const Model& model) {

@@ -3,6 +3,7 @@
 // writes what the arrangement laid and checked rather than deciding anew from the model.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -118,6 +119,8 @@ struct TDecidedMaterials {
   double Rb = 0.0, Rbt = 0.0, Rs = 0.0, StirrupRs = 0.0, Rsw = 0.0;
   double Cover = 0.0, Cover2 = 0.0;
   int Stirrup = 0, SmallestBar = 0, LargestBar = 0;
+  // Its stirrups' legs; 0 in a record kept before they were.
+  int Legs = 0;
   bool operator==(const TDecidedMaterials&) const = default;
 };
 
@@ -128,6 +131,9 @@ struct TDecidedDemand {
   double Start[2] = {};
   double End[2] = {};
   double Axis2[2] = {};
+  // Each third's shear steel asked of the stirrups' legs drawn (cm² per cm); none in a record kept
+  // before it was.
+  std::optional<std::array<double, 3>> Stirrups;
   bool operator==(const TDecidedDemand&) const = default;
 };
 

@@ -18,6 +18,7 @@ constexpr int BeamRecordKind = 1;
 constexpr int MostLinkedBars = 255;
 // The most a bar's diameter may be (mm), in a note of an end that cannot be anchored.
 constexpr double MostDiameter = 1000.0;
+constexpr double MostStirrupLegs = 255.0;
 // A column segment stands at most this far off square to the drawing's plane (degrees).
 constexpr double MostSkew = 45.0;
 // The least leg a bar's end is bent into, in bars.
@@ -174,6 +175,7 @@ class Check {
       Within(InputMaterialsKey, k, 9, m.Cover2, 0.0, longest);
       field = 3;
       for (const int size : {m.Stirrup, m.SmallestBar, m.LargestBar}) Within(InputBarsKey, k, field++, size, 0.0, MostDiameter);
+      Within(InputBarsKey, k, field, m.Legs, 0.0, MostStirrupLegs);  // a setting holds its legs in a byte
     }
     for (std::size_t k = 0; k < in.Demands.size() && !misfit_; ++k) {
       const TDecidedDemand& a = in.Demands[k];
@@ -182,6 +184,11 @@ class Check {
                                a.Axis2[0],     a.Axis2[1]};
       for (std::size_t f = 0; f < std::size(values); ++f) {
         Within(InputDemandKey, k, 3 + static_cast<int>(f), values[f], -Largest, Largest);
+      }
+      if (a.Stirrups) {
+        for (std::size_t t = 0; t < 3; ++t) {
+          Within(InputDemandKey, k, 3 + static_cast<int>(std::size(values) + t), (*a.Stirrups)[t], 0.0, Largest);
+        }
       }
     }
   }

@@ -1877,6 +1877,17 @@ constexpr LanguageEntry EnglishEntries[] = {
     {18531, "Mark %s of %s (record %s) runs from %s to %s along the member, but its %s lines at place %s leave it without a bar from %s to %s: the bar would not be drawn there."},
     {18532, "Mark %s of %s (record %s): its %s lines hold %s of its %s bars at %s along the member: the others would not be drawn there."},
     {18533, "Segment %s of %s (record %s): its marks lay %s bars there, but its %s lines give %s: a line of its bars is missing, and the segment would be drawn without them."},
+    {18534, "%s: the design setting gives its stirrups %s legs; the drawings give each stirrup two, laid as closely as the design's spacing x 2 / %s, so that they give the shear steel the design asked."},
+    {18535, "%s: the stirrups of %s are laid of %s mm instead of the setting's %s mm, so that they stand no closer than 50 mm."},
+    {18536, "%s: the ties of segment %s are laid of %s mm instead of the setting's %s mm: a tie holds bars of up to four times its own diameter, and the segment holds bars of %s mm."},
+    {18537, "%s is not arranged: the stirrups of %s would stand %s mm apart at the setting's %s mm, and closer than 50 mm still at %s mm: give the section more width or depth, or the stirrups a stronger steel."},
+    {18538, "%s: the stirrups of %s give %s cm2/m of shear steel with the legs drawn, where the design asks %s cm2/m."},
+    {18539, "%s: the stirrups of %s are of %s mm, under the least %s mm."},
+    {18540, "%s: the stirrups of %s stand %s mm apart, wider than the %s mm the code allows there."},
+    {18541, "%s %s, third %s"},
+    {18542, "the stirrups' legs of design setting %s (%s; was %s)"},
+    {18543, "the stirrups' legs of design setting %s (%s, laid by an earlier version as if drawn)"},
+    {18544, "Arrange laid stirrups and ties other than the design setting gives, so that the two legs drawn carry the shear the design asked, no stirrup stands closer than 50 mm and every tie holds its bars (TCVN 356-2005, BS 8110 3.12.7.1: at least a quarter of the largest bar):"},
 };
 // clang-format on
 

@@ -1882,6 +1882,17 @@ constexpr LanguageEntry VietnameseEntries[] = {
     {18531, "Ký hiệu thép %s của %s (bản ghi %s) chạy từ %s đến %s dọc cấu kiện, nhưng các dòng %s của nó tại vị trí %s để trống từ %s đến %s: thanh sẽ không được vẽ ở đó."},
     {18532, "Ký hiệu thép %s của %s (bản ghi %s): các dòng %s của nó chỉ có %s trong %s thanh tại %s dọc cấu kiện: các thanh còn lại sẽ không được vẽ ở đó."},
     {18533, "Đoạn %s của %s (bản ghi %s): các ký hiệu thép đặt %s thanh ở đó, nhưng các dòng %s chỉ cho %s: thiếu một dòng thép, và đoạn cột sẽ được vẽ mà không có các thanh đó."},
+    {18534, "%s: thiết kế đặt cốt đai %s nhánh; bản vẽ vẽ mỗi cốt đai hai nhánh, đặt dày theo khoảng cách của thiết kế x 2 / %s để có đủ lượng thép chịu cắt thiết kế yêu cầu."},
+    {18535, "%s: cốt đai của %s đặt đường kính %s mm thay cho %s mm của thiết kế để khoảng cách không nhỏ hơn 50 mm."},
+    {18536, "%s: cốt đai của đoạn cột %s đặt đường kính %s mm thay cho %s mm của thiết kế: đường kính cốt đai không nhỏ hơn một phần tư đường kính cốt dọc lớn nhất, ở đây %s mm."},
+    {18537, "%s không được bố trí: cốt đai của %s cần khoảng cách %s mm với đường kính %s mm của thiết kế, và vẫn nhỏ hơn 50 mm với đường kính %s mm: hãy tăng kích thước tiết diện hoặc dùng thép đai cường độ cao hơn."},
+    {18538, "%s: cốt đai của %s cho %s cm2/m thép chịu cắt với số nhánh được vẽ, trong khi thiết kế yêu cầu %s cm2/m."},
+    {18539, "%s: cốt đai của %s có đường kính %s mm, nhỏ hơn đường kính tối thiểu %s mm."},
+    {18540, "%s: cốt đai của %s đặt cách nhau %s mm, lớn hơn khoảng cách %s mm tiêu chuẩn cho phép ở đó."},
+    {18541, "%s %s, đoạn %s"},
+    {18542, "số nhánh cốt đai của thiết kế %s (%s; trước là %s)"},
+    {18543, "số nhánh cốt đai của thiết kế %s (%s, phiên bản trước bố trí như thể được vẽ đủ)"},
+    {18544, "Bố trí thép đã đặt cốt đai khác với thiết kế để hai nhánh được vẽ chịu đủ lực cắt thiết kế yêu cầu, khoảng cách cốt đai không nhỏ hơn 50 mm và cốt đai cột giữ được cốt dọc (TCVN 356-2005, BS 8110 3.12.7.1: không nhỏ hơn một phần tư đường kính cốt dọc lớn nhất):"},
 };
 // clang-format on
 

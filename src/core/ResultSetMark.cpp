@@ -16,12 +16,13 @@ namespace quorvat {
 
 namespace {
 
-constexpr std::string_view ResultSetMarkHead = "QUORVAT RESULT SET 3";
+constexpr std::string_view ResultSetMarkHead = "QUORVAT RESULT SET 4";
+constexpr std::string_view LeglessResultSetMarkHead = "QUORVAT RESULT SET 3";  // design lines without the legs
 constexpr std::string_view SettinglessResultSetMarkHead = "QUORVAT RESULT SET 2";  // no design lines
 constexpr std::string_view EarlierResultSetMarkHead = "QUORVAT RESULT SET 1";      // no model line
 constexpr std::string_view ModelLineKey = "MODEL";
 constexpr std::string_view DesignLineKey = "DESIGN ";
-constexpr std::size_t DesignNumbers = 10;
+constexpr std::size_t DesignNumbers = 11;  // 10 in a mark without the stirrups' legs
 constexpr std::string_view ResultSetMarkEnd = "END";
 constexpr std::size_t DigestDigits = 64;
 
@@ -55,17 +56,17 @@ std::string Number(double value) {
 std::string DesignLine(const TDecidedMaterials& m) {
   std::string line(DesignLineKey);
   for (const double value : {m.Rb, m.Rbt, m.Rs, m.StirrupRs, m.Rsw, m.Cover, m.Cover2}) line += Number(value) + " ";
-  for (const int size : {m.Stirrup, m.SmallestBar, m.LargestBar}) line += std::to_string(size) + " ";
+  for (const int size : {m.Stirrup, m.SmallestBar, m.LargestBar, m.Legs}) line += std::to_string(size) + " ";
   return line + m.Name;
 }
 
-std::optional<TDecidedMaterials> ParseDesignLine(const std::string& line) {
+std::optional<TDecidedMaterials> ParseDesignLine(const std::string& line, std::size_t numbers) {
   if (!line.starts_with(DesignLineKey)) return std::nullopt;
   TDecidedMaterials m;
   double* reals[] = {&m.Rb, &m.Rbt, &m.Rs, &m.StirrupRs, &m.Rsw, &m.Cover, &m.Cover2};
-  int* sizes[] = {&m.Stirrup, &m.SmallestBar, &m.LargestBar};
+  int* sizes[] = {&m.Stirrup, &m.SmallestBar, &m.LargestBar, &m.Legs};
   std::size_t at = DesignLineKey.size();
-  for (std::size_t k = 0; k < DesignNumbers; ++k) {
+  for (std::size_t k = 0; k < numbers; ++k) {
     const std::size_t blank = line.find(' ', at);
     if (blank == std::string::npos) return std::nullopt;
     const char* first = line.data() + at;
@@ -93,13 +94,14 @@ std::optional<MarkLines> ReadMark(const std::string& baseName) {
   if (lines.size() < 2 || lines.back() != ResultSetMarkEnd) return std::nullopt;
   MarkLines mark;
   std::size_t first = 1;
-  if (lines.front() == ResultSetMarkHead || lines.front() == SettinglessResultSetMarkHead) {
+  const bool legless = lines.front() == LeglessResultSetMarkHead;
+  if (lines.front() == ResultSetMarkHead || legless || lines.front() == SettinglessResultSetMarkHead) {
     if (lines.size() < 3 || !(mark.model = ParseModelLine(lines[1]))) return std::nullopt;
     first = 2;
-    if (lines.front() == ResultSetMarkHead) {
+    if (lines.front() != SettinglessResultSetMarkHead) {
       mark.designs.emplace();
       for (; first + 1 < lines.size() && lines[first].starts_with(DesignLineKey); ++first) {
-        const std::optional<TDecidedMaterials> design = ParseDesignLine(lines[first]);
+        const std::optional<TDecidedMaterials> design = ParseDesignLine(lines[first], legless ? DesignNumbers - 1 : DesignNumbers);
         if (!design) return std::nullopt;
         mark.designs->push_back(*design);
       }

@@ -2,14 +2,15 @@
 //
 // The solver writes it last, after every file of the set has reached the disk, and removes it first
 // when a run starts; the main program removes it first when it deletes the results. Its lines:
-// "QUORVAT RESULT SET 3", "MODEL", the size in bytes and the SHA-256 digest (hexadecimal) of the
+// "QUORVAT RESULT SET 4", "MODEL", the size in bytes and the SHA-256 digest (hexadecimal) of the
 // model file that the set was computed from, one "DESIGN" line per concrete design setting the
 // design was computed with (Rb, Rbt, Rs, the stirrups' Rs and Rsw as the libraries held them, the
-// two covers, the stirrups' diameter, the smallest and largest bar, then the setting's name to the
-// line's end), one line per file of the set (the file's name less the base name, e.g. ".n1", a
+// two covers, the stirrups' diameter, the smallest and largest bar, the stirrups' legs, then the
+// setting's name to the line's end), one line per file of the set (the file's name less the base name, e.g. ".n1", a
 // blank, its size in bytes), and "END". A set without its mark, or whose files are not all there
-// with the sizes the mark gives, is not a finished run's set. Marks of earlier versions name no
-// settings ("QUORVAT RESULT SET 2") or no model file either ("QUORVAT RESULT SET 1"): their set is
+// with the sizes the mark gives, is not a finished run's set. Marks of earlier versions name the
+// settings without their legs ("QUORVAT RESULT SET 3", read as legs 0), no settings ("QUORVAT
+// RESULT SET 2") or no model file either ("QUORVAT RESULT SET 1"): their set is
 // whole, but what it was computed with cannot be told.
 #pragma once
 

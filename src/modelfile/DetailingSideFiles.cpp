@@ -271,7 +271,7 @@ void AddDecisionLines(std::vector<std::string>& lines, int n, const TDrawingDeci
                       Exact(m.StirrupRs) + " " + Exact(m.Rsw) + " " + Exact(m.Cover) + " " + Exact(m.Cover2) + " " +
                       m.Name);
       lines.push_back(InputBarsKey + head + " " + std::to_string(m.Stirrup) + " " + std::to_string(m.SmallestBar) + " " +
-                      std::to_string(m.LargestBar));
+                      std::to_string(m.LargestBar) + (m.Legs > 0 ? " " + std::to_string(m.Legs) : std::string()));
     }
     for (const TDecidedDemand& a : in->Demands) {
       std::string line = InputDemandKey + head;
@@ -279,6 +279,9 @@ void AddDecisionLines(std::vector<std::string>& lines, int n, const TDrawingDeci
         for (const double x : face) line += " " + Exact(x);
       }
       for (const double x : {a.Start[0], a.Start[1], a.End[0], a.End[1], a.Axis2[0], a.Axis2[1]}) line += " " + Exact(x);
+      if (a.Stirrups) {
+        for (const double x : *a.Stirrups) line += " " + Exact(x);
+      }
       lines.push_back(line);
     }
   }
@@ -546,15 +549,20 @@ DecisionLineFault ReadDecisionLines(const std::vector<std::string>& lines, int c
       // The setting's stirrups and bar range, after its materials line (records kept before they
       // were have none).
       if (!d->Inputs || d->Inputs->Materials.empty()) return before(InputMaterialsKey);
-      if (!numbers(3, 3, "3")) return *misread;
+      // The stirrups' legs last (records kept before them have three numbers).
+      if (!numbers(3, 4, EitherCount(3, 4))) return *misread;
       if (const auto k = notWhole({0, 1, 2})) return wrongField(*k + 3, TextId::ShouldBeWhole);
+      if (v.size() == 4 && (!whole(v[3]) || v[3] < 0)) return wrongField(6, TextId::ShouldBeWhole);
       TDecidedMaterials& m = d->Inputs->Materials.back();
       m.Stirrup = static_cast<int>(v[0]);
       m.SmallestBar = static_cast<int>(v[1]);
       m.LargestBar = static_cast<int>(v[2]);
+      if (v.size() == 4) m.Legs = static_cast<int>(v[3]);
     } else if (key == InputDemandKey) {
       if (!d->Inputs) return before(InputsKey);
-      if (!numbers(12, 12, "12")) return *misread;
+      // Each third's stirrup shear steel last (records kept before it have twelve numbers).
+      if (!numbers(12, 15, EitherCount(12, 15))) return *misread;
+      if (v.size() != 12 && v.size() != 15) return wrongCount(EitherCount(12, 15));
       TDecidedDemand a;
       for (std::size_t f = 0; f < 2; ++f) {
         for (std::size_t t = 0; t < 3; ++t) a.Thirds[f][t] = v[f * 3 + t];
@@ -565,6 +573,7 @@ DecisionLineFault ReadDecisionLines(const std::vector<std::string>& lines, int c
       a.End[1] = v[9];
       a.Axis2[0] = v[10];
       a.Axis2[1] = v[11];
+      if (v.size() == 15) a.Stirrups = std::array<double, 3>{v[12], v[13], v[14]};
       d->Inputs->Demands.push_back(a);
     } else {
       return fault(FormatText(TextId::DecisionKeyUnknown, {key}));

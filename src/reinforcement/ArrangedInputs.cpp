@@ -19,6 +19,7 @@
 #include "reinforcement/DrawingTexts.h"
 #include "reinforcement/MemberMaterials.h"
 #include "reinforcement/MemberSteelCheck.h"
+#include "reinforcement/StirrupSpacing.h"
 #include "reinforcement/SupportRefresh.h"
 
 namespace quorvat {
@@ -27,6 +28,8 @@ namespace {
 
 // Areas (cm²) closer than this are the same: the messages show two decimals.
 constexpr double SameArea = 0.005;
+// Stirrups' shear steel (cm² per cm) this much of itself apart is the same.
+constexpr double SameStirrupShare = 1e-3;
 // Strengths that differ by less than this part of the larger are the same.
 constexpr double SameStrength = 1e-6;
 
@@ -106,6 +109,7 @@ std::vector<TDecidedDemand> DemandsOf(const Model& model, const TDetailingMember
       a.End[f] = d.End[f];
       a.Axis2[f] = d.Axis2[f];
     }
+    a.Stirrups = d.StirrupArea;
     demands.push_back(a);
   }
   return demands;
@@ -127,6 +131,13 @@ bool SameDemands(const std::vector<TDecidedDemand>& a, const std::vector<TDecide
       if (!near(a[s].Start[f], b[s].Start[f]) || !near(a[s].End[f], b[s].End[f]) ||
           !near(a[s].Axis2[f], b[s].Axis2[f]))
         return false;
+    }
+    // The stirrups' shear steel, where both kept it: within a thousandth.
+    if (a[s].Stirrups && b[s].Stirrups) {
+      for (std::size_t t = 0; t < 3; ++t) {
+        const double x = (*a[s].Stirrups)[t], y = (*b[s].Stirrups)[t];
+        if (std::fabs(x - y) > SameStirrupShare * std::max(std::fabs(x), std::fabs(y))) return false;
+      }
     }
   }
   return true;
@@ -195,6 +206,12 @@ std::vector<std::string> Changes(const TDecisionInputs& then, const TDecisionInp
     if (kept && a->Stirrup != b.Stirrup) {
       changed.push_back(
           FormatText(DrawingText::ChangedStirrups, {name, std::to_string(b.Stirrup), std::to_string(a->Stirrup)}));
+    }
+    // The legs: the drawings give two, and Arrange lays more closely for more. A record kept
+    // before the legs were was laid as if all of them were drawn: more than two are named.
+    if (a->Legs > 0 ? a->Legs != b.Legs : b.Legs > DrawnStirrupLegs) {
+      changed.push_back(a->Legs > 0 ? FormatText(DrawingText::ChangedLegs, {name, std::to_string(b.Legs), std::to_string(a->Legs)})
+                                    : FormatText(DrawingText::LegsNotLaid, {name, std::to_string(b.Legs)}));
     }
   }
   for (const TDecidedMaterials& a : then.Materials) {
@@ -462,7 +479,8 @@ std::string ResultsOfOtherSettingsLine(const Model& model, const TDetailingMembe
         {"Rsw CD", now.Rsw, then->Rsw, false},
         {"ABV", now.Cover, then->Cover, true},
         {"ABV'", now.Cover2, then->Cover2, true},
-        {"CD (mm)", static_cast<double>(now.Stirrup), static_cast<double>(then->Stirrup), false}};
+        {"CD (mm)", static_cast<double>(now.Stirrup), static_cast<double>(then->Stirrup), false},
+        {"CD legs", static_cast<double>(now.Legs), static_cast<double>(then->Legs), false}};
     for (const auto& v : values) {
       if (v.length ? SameLength(v.now, v.then, tolerance) : SameStrengthValue(v.now, v.then)) continue;
       // A strength the libraries as loaded lack (0) cannot be told: the analysis read its own.

@@ -21,6 +21,7 @@
 #include "reinforcement/BarSchedule.h"
 #include "reinforcement/BeamLayout.h"
 #include "reinforcement/ColumnLayout.h"
+#include "reinforcement/ColumnTies.h"
 #include "reinforcement/DecidedDrawing.h"
 #include "reinforcement/StockLengthSetting.h"
 #include "reinforcement/DrawableMembers.h"
@@ -215,6 +216,37 @@ std::string NoteLine(const std::string& name, const ArrangementNote& note, const
       return FormatText(ReinforcementText::FewerLargerBars,
                         {name, face, std::to_string(note.Diameter), std::to_string(note.Value),
                          std::to_string(note.Smallest), std::to_string(note.Third)});
+    case ArrangementProblem::StirrupsForDrawnLegs:
+      return FormatText(ReinforcementText::StirrupsForDrawnLegs,
+                        {name, std::to_string(note.Diameter), std::to_string(note.Diameter)});
+    case ArrangementProblem::TiesThickened:
+      return FormatText(ReinforcementText::TiesThickened,
+                        {name, value, std::to_string(note.Diameter), std::to_string(note.Smallest),
+                         FixedText(note.Required, 0)});
+    case ArrangementProblem::StirrupsThickened:
+    case ArrangementProblem::StirrupsTooClose:
+    case ArrangementProblem::StirrupsShort:
+    case ArrangementProblem::StirrupsTooThin:
+    case ArrangementProblem::StirrupsTooWide: {
+      const std::string place = FormatText(ReinforcementText::StirrupPlace,
+                                           {GetText(beam ? DrawingText::SpanWord : DrawingText::SegmentWord), value,
+                                            std::to_string(note.Third)});
+      const std::string diameter = std::to_string(note.Diameter), smallest = std::to_string(note.Smallest);
+      switch (note.Problem) {
+        case ArrangementProblem::StirrupsThickened:
+          return FormatText(ReinforcementText::StirrupsThickened, {name, place, diameter, smallest});
+        case ArrangementProblem::StirrupsTooClose:
+          return FormatText(ReinforcementText::StirrupsTooClose,
+                            {name, place, FixedText(note.Required, 0), smallest, diameter});
+        case ArrangementProblem::StirrupsShort:
+          return FormatText(ReinforcementText::StirrupsShort, {name, place, Area(note.Provided), Area(note.Required)});
+        case ArrangementProblem::StirrupsTooThin:
+          return FormatText(ReinforcementText::StirrupsTooThin, {name, place, diameter, smallest});
+        default:
+          return FormatText(ReinforcementText::StirrupsTooWide,
+                            {name, place, FixedText(note.Provided, 0), FixedText(note.Required, 0)});
+      }
+    }
     case ArrangementProblem::ColumnFaceTooSmall: {
       const std::string faces = note.Face == 3 ? GetText(ReinforcementText::FaceSides3And4) : face;
       // Where no bar of any size would serve it, larger bars are no remedy.
@@ -288,6 +320,8 @@ void ArrangeMemberOnce(Model& model, TDetailingMember& member, ArrangementWork& 
       // How the member is drawn is decided here, once, from the model as it stands; the
       // drawing job writes it (DecidedDrawing.h). A beam's bottom bars are stopped and
       // anchored where its soffit steps, and an end that cannot be keeps it from the drawings.
+      // A column's ties hold its largest bars: at least a quarter of them.
+      if (column) RaiseColumnTies(member, work.notes);
       member.Decisions = DecideDrawing(model, member, work.Stances(), stockLength);
       // And what it was arranged from, for Export to compare with the model as it then stands.
       member.Decisions->Inputs = ArrangedFrom(model, member, results);
@@ -457,6 +491,13 @@ NoteReason ReasonOf(ArrangementProblem problem) {
     case ArrangementProblem::LapTooLong:
     case ArrangementProblem::PassNotHeld: return {ReinforcementText::CountLapsNotLaid, true};
     case ArrangementProblem::FewerLargerBars: return {ReinforcementText::CountFewerLargerBars, true};
+    case ArrangementProblem::StirrupsTooClose:
+    case ArrangementProblem::StirrupsShort:
+    case ArrangementProblem::StirrupsTooThin:
+    case ArrangementProblem::StirrupsTooWide: return {ReinforcementText::CountShortSteel, true};
+    case ArrangementProblem::StirrupsForDrawnLegs:
+    case ArrangementProblem::StirrupsThickened:
+    case ArrangementProblem::TiesThickened: break;  // told apart, never counted
   }
   return {DrawingText::CountNotArranged, false};
 }
@@ -498,7 +539,7 @@ int ArrangeReinforcement(Model& model, Reporter& reporter, const std::function<v
   // The members named and why, counted by reason: those left out, and those arranged of which
   // something is noted; then what was taken from the model or changed, each a paragraph.
   MemberMessage named, leftOut, noted;
-  MemberMessage sections, supports, covers;
+  MemberMessage sections, supports, covers, stirrups;
   int arranged = 0;
   const int n = model.DetailingMembers.Count();
   for (int i = 1; i <= n; ++i) {
@@ -574,9 +615,15 @@ int ArrangeReinforcement(Model& model, Reporter& reporter, const std::function<v
       }
     }
     for (const ArrangementNote& note : notes) {
+      std::string line = ArrangementNoteLine(name, note, path, member.Kind == 1, range);
+      // Stirrups and ties laid otherwise than the setting gives are told in a paragraph of their own.
+      if (note.Problem == ArrangementProblem::StirrupsForDrawnLegs || note.Problem == ArrangementProblem::StirrupsThickened ||
+          note.Problem == ArrangementProblem::TiesThickened) {
+        stirrups.Place(name, std::move(line));
+        continue;
+      }
       const NoteReason reason = ReasonOf(note.Problem);
       counted.Count(reason.count, name);
-      std::string line = ArrangementNoteLine(name, note, path, member.Kind == 1, range);
       if (reason.place) named.Place(name, std::move(line));
       else named.Head(name, std::move(line));
     }
@@ -609,6 +656,7 @@ int ArrangeReinforcement(Model& model, Reporter& reporter, const std::function<v
   paragraph(ReinforcementText::SectionsTakenHeading, sections);
   paragraph(ReinforcementText::SupportsTakenHeading, supports);
   paragraph(ReinforcementText::CoversRaisedHeading, covers);
+  paragraph(ReinforcementText::StirrupsLaidHeading, stirrups);
   if (!message.empty()) reporter.ShowMessageBox(message);
   return arranged;
 }

@@ -58,6 +58,25 @@ enum class ArrangementProblem {
   // was laid with, and those it would otherwise have taken (Smallest, mm, and Third). Not a
   // shortfall: the member is arranged.
   FewerLargerBars,
+  // Told, not short: the design asked stirrups of Diameter legs (value: the first span), laid at
+  // the spacing that gives their shear steel with the two legs drawn.
+  StirrupsForDrawnLegs,
+  // Told, not short: the stirrups of a third (value span, Third) would stand closer than the least
+  // spacing at the setting's Smallest diameter; laid of Diameter (mm).
+  StirrupsThickened,
+  // Told, not short: a column's ties (value: segment) laid of Diameter (mm) instead of the
+  // setting's Smallest, a quarter of its largest bar of Required (mm).
+  TiesThickened,
+  // value: span; Third. Stirrups closer than the least spacing at every diameter up to Diameter:
+  // Required the spacing asked there (mm).
+  StirrupsTooClose,
+  // value: span (a column's segment); Third. Stirrups as they stand short of the design: Required
+  // the shear steel asked and Provided laid (cm2/m, the legs drawn).
+  StirrupsShort,
+  // value: span; Third. Stirrups of Diameter under the least (Smallest, mm).
+  StirrupsTooThin,
+  // value: span; Third. Stirrups spaced Provided, wider than the largest spacing Required (mm).
+  StirrupsTooWide,
 };
 
 struct ArrangementNote {
@@ -99,6 +118,11 @@ struct SpanDemand {
   std::array<double, 2> Axis2{};
   std::array<double, 2> Start{};
   std::array<double, 2> End{};
+  // Each third's stirrups: the shear steel asked of the legs drawn (cm2 per cm along the member, 0
+  // where not known), the least diameter (mm) and the largest spacing (cm, 0 for no limit).
+  std::array<double, 3> StirrupArea{};
+  int LeastStirrup = 0;
+  std::array<double, 3> WidestStirrup{};
 };
 
 // The stations of the span being prepared, joined along the span from its first support: any
@@ -115,6 +139,7 @@ struct SpanSetting {
   int MinDiameter = 0;
   int MaxDiameter = 0;
   int StirrupDiameter = 0;
+  int StirrupLegs = 0;  // the most legs the span's settings designed its stirrups with
   std::string LayoutText;  // "DX" symmetric, "KDX" asymmetric column bars
 };
 

@@ -3,6 +3,9 @@
 
 #include <vector>
 
+#include "core/DetailingMemberRecord.h"
+#include "reinforcement/ArrangementWork.h"
+
 namespace quorvat {
 
 // A face wider than this (mm), or holding more bars than FewestBarsHeldByOneTie, needs more than
@@ -19,5 +22,18 @@ inline constexpr double FarthestHeldBars = 400.0;
 // bar, the held bars at most FarthestHeldBars apart, taken from the first corner on. `face` is
 // the face's width and `pitch` the distance between neighbouring bars' centres, both mm.
 std::vector<int> BarsHeldByLinks(double face, int bars, double pitch);
+
+// The largest main bar (mm) that segment `s` (from 1) of a column holds as its marks stand, any
+// part of a mark within the segment counted; 0 for none.
+int LargestBarOfSegment(const TDetailingMember& column, int s);
+
+// The least tie (mm) that holds a compressed bar of `largestBar` mm: a quarter of it (TCVN
+// 356-2005 for tied cages, BS 8110 3.12.7.1), taken up to the bar table's next size.
+int LeastTieFor(int largestBar);
+
+// Raises each segment's ties (every third) thinner than LeastTieFor its largest bar to that size,
+// their spacing kept (a thicker tie at the spacing asked gives more shear steel), each segment
+// raised told in `notes` (TiesThickened).
+void RaiseColumnTies(TDetailingMember& column, std::vector<ArrangementNote>& notes);
 
 }  // namespace quorvat

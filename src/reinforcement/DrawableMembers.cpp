@@ -32,6 +32,10 @@ bool NotesLeaveSteelShort(const std::vector<ArrangementNote>& notes) {
       case ArrangementProblem::LapNotHeld:
       case ArrangementProblem::LapTooLong:
       case ArrangementProblem::PassNotHeld:
+      case ArrangementProblem::StirrupsTooClose:
+      case ArrangementProblem::StirrupsShort:
+      case ArrangementProblem::StirrupsTooThin:
+      case ArrangementProblem::StirrupsTooWide:
         return true;
       default:
         return false;

@@ -57,6 +57,8 @@ inline constexpr int ChangedMaterials = 18355;     // design setting
 inline constexpr int ChangedCovers = 18356;        // design setting, covers now, then
 inline constexpr int ChangedBarRange = 18414;      // design setting, smallest and largest bar now, then (mm)
 inline constexpr int ChangedStirrups = 18415;      // design setting, stirrup diameter now, then (mm)
+inline constexpr int ChangedLegs = 18542;          // design setting, stirrup legs now, then
+inline constexpr int LegsNotLaid = 18543;          // design setting, stirrup legs now
 inline constexpr int ChangedJointBeams = 18416;
 // A member whose design results were computed with other values of its design settings: the
 // member and the phrases, each a setting not in the results, or a value (its symbol, the setting,

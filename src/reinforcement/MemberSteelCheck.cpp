@@ -18,10 +18,12 @@
 #include "reinforcement/BarPlacement.h"
 #include "reinforcement/BarSchedule.h"
 #include "reinforcement/ColumnLayout.h"
+#include "reinforcement/ColumnTies.h"
 #include "reinforcement/DrawableMembers.h"
 #include "reinforcement/LaidDepth.h"
 #include "reinforcement/MemberMaterials.h"
 #include "reinforcement/ReinforcementTexts.h"
+#include "reinforcement/StirrupSpacing.h"
 #include "reinforcement/StockLengthSetting.h"
 
 namespace quorvat {
@@ -166,6 +168,47 @@ bool TighterAtAPlace(const std::vector<TightPlace>& now, const std::vector<Tight
   });
 }
 
+// Each third's stirrups as they stand against what `demands` ask (the design's shear steel of the
+// legs drawn, the least diameter, a column's ties at least a quarter of its largest bar, the largest
+// spacing), one note for each place and rule they break.
+std::vector<ArrangementNote> CheckStirrups(const TDetailingMember& member, const std::vector<SpanDemand>& demands) {
+  constexpr double StirrupRoundOff = 1e-9;
+  std::vector<ArrangementNote> notes;
+  const int spans = std::min({static_cast<int>(member.SpanCount), MaxDetailingSpans, static_cast<int>(demands.size())});
+  for (int s = 1; s <= spans; ++s) {
+    const TDetailingSpan& span = member.Spans[static_cast<std::size_t>(s - 1)];
+    const SpanDemand& d = demands[static_cast<std::size_t>(s - 1)];
+    const int least = std::max(d.LeastStirrup, member.Kind == 1 ? 0 : LeastTieFor(LargestBarOfSegment(member, s)));
+    for (std::size_t t = 0; t < 3; ++t) {
+      const TStirrups& laid = span.Stirrups[t];
+      if (!(laid.StirrupSpacing > 0.0)) continue;  // a member never arranged: WhyLeftOut
+      ArrangementNote note{ArrangementProblem::StirrupsShort, s};
+      note.Third = static_cast<int>(t) + 1;
+      const double area = DrawnStirrupLegs * StirrupLegArea(laid.StirrupDiameter) / laid.StirrupSpacing;
+      if (d.StirrupArea[t] > 0.0 && area < d.StirrupArea[t] * (1.0 - StirrupRoundOff)) {
+        note.Required = 100.0 * d.StirrupArea[t];  // cm2/m
+        note.Provided = 100.0 * area;
+        notes.push_back(note);
+      }
+      if (laid.StirrupDiameter < least) {
+        ArrangementNote thin{ArrangementProblem::StirrupsTooThin, s};
+        thin.Third = note.Third;
+        thin.Diameter = laid.StirrupDiameter;
+        thin.Smallest = least;
+        notes.push_back(thin);
+      }
+      if (d.WidestStirrup[t] > 0.0 && laid.StirrupSpacing > d.WidestStirrup[t] + StirrupRoundOff) {
+        ArrangementNote wide{ArrangementProblem::StirrupsTooWide, s};
+        wide.Third = note.Third;
+        wide.Provided = 10.0 * laid.StirrupSpacing;  // mm
+        wide.Required = 10.0 * d.WidestStirrup[t];
+        notes.push_back(wide);
+      }
+    }
+  }
+  return notes;
+}
+
 }  // namespace
 
 ArrangementNote TightPlaceNote(const TightPlace& place) {
@@ -227,6 +270,7 @@ MemberSteelCheck CheckMemberSteel(const Model& model, const TDetailingMember& me
       coversCm = covers->Scaled(LengthUnitFactor(lengthUnit, LengthUnitCentimetre));
     }
   }
+  const std::vector<ArrangementNote> stirrups = CheckStirrups(member, demands);
   // The bars stand where the member's decisions place them: at the covers decided with them.
   coversCm = PlacedCoversCm(member, lengthUnit, coversCm);
   if (designed && beam && coversCm.top > 0.0 && coversCm.bottom > 0.0) {
@@ -238,6 +282,7 @@ MemberSteelCheck CheckMemberSteel(const Model& model, const TDetailingMember& me
   check.notes = CheckProvidedSteel(member, demands);
   NoteWhatFits(check.notes, member, lengthUnit, coversCm, MemberBarRange(model, member), TensionLimitRatio(model, member));
   check.notes.insert(check.notes.end(), uncarried.begin(), uncarried.end());
+  check.notes.insert(check.notes.end(), stirrups.begin(), stirrups.end());
   // The rows too close, counted as Arrange counts them, then each place named with its figures.
   std::vector<TightPlace> tight;
   const int tightCount = TightAt(member, coversCm, lengthUnit, tight);

@@ -110,6 +110,16 @@ inline constexpr int NotedOfArranged = 18497;
 inline constexpr int CoversRaisedHeading = 18369;
 inline constexpr int CoverRaised = 18370;  // member, face, setting's cover (mm), laid (mm)
 inline constexpr int FaceEvery = 18371;    // a column's faces
+// The stirrups and ties as laid or as edited.
+inline constexpr int StirrupsForDrawnLegs = 18534;  // member, legs, legs
+inline constexpr int StirrupsThickened = 18535;     // member, place, laid (mm), setting's (mm)
+inline constexpr int TiesThickened = 18536;         // member, segment, laid, setting's, largest bar (mm)
+inline constexpr int StirrupsTooClose = 18537;      // member, place, spacing (mm), setting's, thickest (mm)
+inline constexpr int StirrupsShort = 18538;         // member, place, laid, asked (cm2/m)
+inline constexpr int StirrupsTooThin = 18539;       // member, place, laid, least (mm)
+inline constexpr int StirrupsTooWide = 18540;       // member, place, laid, largest (mm)
+inline constexpr int StirrupPlace = 18541;          // span or segment, its number, third
+inline constexpr int StirrupsLaidHeading = 18544;
 
 }  // namespace quorvat::ReinforcementText
 

@@ -10,6 +10,7 @@
 #include "reinforcement/BarDiameterTable.h"
 #include "reinforcement/BeamLayout.h"
 #include "reinforcement/StirrupSpacing.h"
+#include "solver/Bs8110Design.h"
 
 namespace quorvat {
 
@@ -197,11 +198,16 @@ DesignRead ReadFrameDesignResults(ArrangementWork& work, int memberNumber, bool 
   const int d = entry->DesignSettingIndex;
   if (d < 1 || d > work.model.ConcreteDesigns.Count()) return DesignRead::UndefinedSetting;
 
+  const TTKeBT& setting = work.model.ConcreteDesigns[d];
   SpanStations& st = work.stations;
   for (int k = 1; k <= entry->StationCount; ++k) {
     // A member drawn from the span's far end is read from its last station back.
     const int i = reversed ? entry->StationCount + 1 - k : k;
-    const TDesignStation& station = entry->Stations[static_cast<std::size_t>(i - 1)];
+    TDesignStation station = entry->Stations[static_cast<std::size_t>(i - 1)];
+    // The drawings give every stirrup two legs: a design with more is laid as closely as its legs
+    // ask of two.
+    for (double* spacing : {&station.RequiredStirrupSpacing, &station.RequiredStirrupSpacingAxis2})
+      *spacing = DrawnLegsSpacing(*spacing, setting.StirrupLegs);
     const double along = entry->StationPositions[static_cast<std::size_t>(i - 1)];
     const double position = offset + (reversed ? length - along : along);
     if (k == 1 && st.Count() > 0) {
@@ -213,6 +219,11 @@ DesignRead ReadFrameDesignResults(ArrangementWork& work, int memberNumber, bool 
         last.RequiredArea2 = std::max(last.RequiredArea2, station.RequiredArea2);
         last.RequiredArea1Axis2 = std::max(last.RequiredArea1Axis2, station.RequiredArea1Axis2);
         last.RequiredArea2Axis2 = std::max(last.RequiredArea2Axis2, station.RequiredArea2Axis2);
+        // And the closer stirrups of the two.
+        for (auto spacing : {&TDesignStation::RequiredStirrupSpacing, &TDesignStation::RequiredStirrupSpacingAxis2}) {
+          if (station.*spacing > 0.0 && (!(last.*spacing > 0.0) || station.*spacing < last.*spacing))
+            last.*spacing = station.*spacing;
+        }
       }
       continue;
     }
@@ -220,7 +231,7 @@ DesignRead ReadFrameDesignResults(ArrangementWork& work, int memberNumber, bool 
     st.Positions.push_back(position);
   }
 
-  const TTKeBT& setting = work.model.ConcreteDesigns[d];
+  work.setting.StirrupLegs = std::max<int>(work.setting.StirrupLegs, setting.StirrupLegs);
   work.setting.MinDiameter = std::max<int>(work.setting.MinDiameter, setting.MinBarDiameter);
   work.setting.MaxDiameter = std::max<int>(work.setting.MaxDiameter, setting.MaxBarDiameter);
   work.setting.StirrupDiameter = std::max<int>(work.setting.StirrupDiameter, setting.StirrupDiameter);
@@ -239,6 +250,7 @@ bool PrepareSpan(TDetailingMember& member, int s, ArrangementWork& work, bool be
   work.setting.MinDiameter = 0;
   work.setting.MaxDiameter = 0;
   work.setting.StirrupDiameter = 0;
+  work.setting.StirrupLegs = 0;
 
   if (!work.results.Opened()) return Stop(member, work, ArrangementProblem::NoResultFile, 0);
   if (const SpanBreak gap = SpanBreakOf(member, s, work.model); gap.kind != SpanBreak::Kind::None) {
@@ -265,6 +277,7 @@ bool PrepareSpan(TDetailingMember& member, int s, ArrangementWork& work, bool be
     if (span.SectionB == 0.0 && span.SectionH != 0.0) span.ReinforcementKind = 3;
   }
 
+  const int smallestBar = work.setting.MinDiameter;  // mm: a column's ties hold bars of at least it
   const int minIndex = BarIndexOfMillimetres(work.setting.MinDiameter);
   const int maxIndex = BarIndexOfMillimetres(work.setting.MaxDiameter);
   if (minIndex == 0 || maxIndex == 0) return Stop(member, work, ArrangementProblem::DiameterNotBarSize, s);
@@ -303,8 +316,41 @@ bool PrepareSpan(TDetailingMember& member, int s, ArrangementWork& work, bool be
     // The end thirds of a beam are its support zones.
     const double need = LargestOver(st, a, b, 0, StirrupNeedOf);
     const double limit = beam ? LargestStirrupSpacing(depth, t == 1 ? StirrupZone::Middle : StirrupZone::Support) : 0.0;
-    span.Stirrups[t].StirrupSpacing = ThirdStirrupSpacing(need > 0.0 ? 1.0 / need : 0.0, limit);
-    span.Stirrups[t].StirrupDiameter = static_cast<std::uint8_t>(work.setting.StirrupDiameter);
+    const int diameter = work.setting.StirrupDiameter;
+    // The shear steel asked of the legs drawn, at the setting's diameter (the spacings read for it).
+    demand.StirrupArea[t] = DrawnStirrupLegs * StirrupLegArea(diameter) * need;
+    demand.WidestStirrup[t] = beam ? limit : LargestColumnTieSpacing(smallestBar, solver::DesignsByBs8110(work.model.ConcreteCode));
+    const int least = beam ? std::max(diameter, SmallestStirrupDiameter(depth)) : diameter;
+    const ThirdStirrups laid = LayThirdStirrups(demand.StirrupArea[t], limit, least);
+    if (laid.diameter == 0) {
+      // No stirrup of the bar table up to the thickest laid keeps the least spacing.
+      ArrangementNote note{ArrangementProblem::StirrupsTooClose, s};
+      note.Third = static_cast<int>(t) + 1;
+      note.Diameter = ThickestLaidStirrup;
+      note.Smallest = least;
+      note.Required = DrawnStirrupLegs * StirrupLegArea(least) / demand.StirrupArea[t] * 10.0;
+      work.notes.push_back(note);
+      member.Arranged = 0;
+      return false;
+    }
+    if (laid.diameter != least) {
+      ArrangementNote note{ArrangementProblem::StirrupsThickened, s};
+      note.Third = static_cast<int>(t) + 1;
+      note.Diameter = laid.diameter;
+      note.Smallest = least;
+      work.notes.push_back(note);
+    }
+    span.Stirrups[t].StirrupSpacing = laid.spacing;
+    span.Stirrups[t].StirrupDiameter = static_cast<std::uint8_t>(laid.diameter);
+  }
+  demand.LeastStirrup = beam ? std::max(work.setting.StirrupDiameter, SmallestStirrupDiameter(depth)) : work.setting.StirrupDiameter;
+  if (work.setting.StirrupLegs > DrawnStirrupLegs &&
+      std::none_of(work.notes.begin(), work.notes.end(), [](const ArrangementNote& note) {
+        return note.Problem == ArrangementProblem::StirrupsForDrawnLegs;
+      })) {
+    ArrangementNote note{ArrangementProblem::StirrupsForDrawnLegs, s};
+    note.Diameter = work.setting.StirrupLegs;
+    work.notes.push_back(note);
   }
   if (!beam) {
     // Every station of the segment: a column's faces about its second axis get the same bars over

@@ -3,6 +3,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
+
+#include "reinforcement/BarDiameterTable.h"
 
 namespace quorvat {
 
@@ -28,6 +31,28 @@ double ThirdStirrupSpacing(double need, double limit) {
   if (need > 0.0) spacing = std::min(spacing, need);
   if (limit > 0.0) spacing = std::min(spacing, limit);
   return RoundStirrupSpacingDown(spacing);
+}
+
+double DrawnLegsSpacing(double spacing, int legs) {
+  return legs > DrawnStirrupLegs ? spacing * DrawnStirrupLegs / legs : spacing;
+}
+
+double StirrupLegArea(int diameter) { return std::numbers::pi * diameter * diameter / 400.0; }
+
+ThirdStirrups LayThirdStirrups(double area, double limit, int least) {
+  const auto spacingOf = [&](int diameter) {
+    return ThirdStirrupSpacing(area > 0.0 ? DrawnStirrupLegs * StirrupLegArea(diameter) / area : 0.0, limit);
+  };
+  ThirdStirrups laid{least, spacingOf(least)};
+  if (laid.spacing >= LeastStirrupSpacing - StepRoundOff || !(area > 0.0) || least <= 0) return laid;
+  for (int k = 1; k <= BarDiameterCount; ++k) {
+    const int size = static_cast<int>(std::lround(10.0 * BarDiameter(k)));
+    if (size <= least || size > ThickestLaidStirrup) continue;
+    laid = {size, spacingOf(size)};
+    if (laid.spacing >= LeastStirrupSpacing - StepRoundOff) return laid;
+  }
+  laid.diameter = 0;
+  return laid;
 }
 
 }  // namespace quorvat

@@ -27,7 +27,7 @@ TEST(ResultSetMark, TheModelFileIsNamedBySizeAndDigest) {
   const std::string base = (TestHome() / "abc").string();
   WriteBytes(base + ".n1", "12345");
   ASSERT_TRUE(WriteResultSetMark(base, {base + ".n1", base + ".c1"}, *abc));
-  EXPECT_EQ(ReadBytes(base + ".kqs"), "QUORVAT RESULT SET 3\r\nMODEL 3 " + abc->Digest + "\r\n.n1 5\r\nEND\r\n");
+  EXPECT_EQ(ReadBytes(base + ".kqs"), "QUORVAT RESULT SET 4\r\nMODEL 3 " + abc->Digest + "\r\n.n1 5\r\nEND\r\n");
   EXPECT_EQ(ResultSetModel(base), abc);
 
   // Written again with the same structure: the mark names the file as it is now.
@@ -50,12 +50,12 @@ TEST(ResultSetMark, TheDesignSettingsAreNamedAndKept) {
   const std::string base = (TestHome() / "designed").string();
   WriteBytes(base + ".tkt", "123");
   const ModelFileIdentity model{3, std::string(64, 'a')};
-  const std::vector<TDecidedMaterials> designs = {{"BT 1", 115, 9, 2800, 2250, 1750, 0.035, 0.04, 8, 12, 25},
-                                                  {"C", 0.1 + 0.2, 0, 0, 0, 0, 1e-3, 0, 0, 0, 0}};
+  const std::vector<TDecidedMaterials> designs = {{"BT 1", 115, 9, 2800, 2250, 1750, 0.035, 0.04, 8, 12, 25, 4},
+                                                  {"C", 0.1 + 0.2, 0, 0, 0, 0, 1e-3, 0, 0, 0, 0, 0}};
   ASSERT_TRUE(WriteResultSetMark(base, {base + ".tkt"}, model, designs));
-  EXPECT_EQ(ReadBytes(base + ".kqs"), "QUORVAT RESULT SET 3\r\nMODEL 3 " + model.Digest +
-                                          "\r\nDESIGN 115 9 2800 2250 1750 0.035 0.04 8 12 25 BT 1\r\n"
-                                          "DESIGN 0.30000000000000004 0 0 0 0 0.001 0 0 0 0 C\r\n.tkt 3\r\nEND\r\n");
+  EXPECT_EQ(ReadBytes(base + ".kqs"), "QUORVAT RESULT SET 4\r\nMODEL 3 " + model.Digest +
+                                          "\r\nDESIGN 115 9 2800 2250 1750 0.035 0.04 8 12 25 4 BT 1\r\n"
+                                          "DESIGN 0.30000000000000004 0 0 0 0 0.001 0 0 0 0 0 C\r\n.tkt 3\r\nEND\r\n");
   EXPECT_EQ(ResultSetDesigns(base), designs);
   EXPECT_EQ(ResultSetModel(base), model);
   const ModelFileIdentity saved{4, std::string(64, 'b')};
@@ -68,8 +68,14 @@ TEST(ResultSetMark, TheDesignSettingsAreNamedAndKept) {
   EXPECT_FALSE(ResultSetDesigns(base).has_value());
   ASSERT_TRUE(RestampResultSetMark(base, saved));
   EXPECT_EQ(ReadBytes(base + ".kqs"), "QUORVAT RESULT SET 2\r\nMODEL 4 " + saved.Digest + "\r\n.tkt 3\r\nEND\r\n");
+  // Of the version before the stirrups' legs: its settings read, their legs not known (0).
+  WriteBytes(base + ".kqs", "QUORVAT RESULT SET 3\r\nMODEL 3 " + model.Digest +
+                                "\r\nDESIGN 115 9 2800 2250 1750 0.035 0.04 8 12 25 BT 1\r\n.tkt 3\r\nEND\r\n");
+  std::vector<TDecidedMaterials> legless = {designs[0]};
+  legless[0].Legs = 0;
+  EXPECT_EQ(ResultSetDesigns(base), legless);
   // A damaged settings line is no mark.
-  WriteBytes(base + ".kqs", "QUORVAT RESULT SET 3\r\nMODEL 3 " + model.Digest + "\r\nDESIGN 115 x\r\n.tkt 3\r\nEND\r\n");
+  WriteBytes(base + ".kqs", "QUORVAT RESULT SET 4\r\nMODEL 3 " + model.Digest + "\r\nDESIGN 115 x\r\n.tkt 3\r\nEND\r\n");
   EXPECT_TRUE(WholeResultSet(base).empty());
   EXPECT_FALSE(ResultSetDesigns(base).has_value());
 }
