@@ -403,6 +403,12 @@ TEST_F(ArrangedFrame, BarsEditedTooCloseAreComparedPlaceByPlace) {
         mark.DiameterIndex = 14;
         mark.BarCount = static_cast<std::uint8_t>(count);
       }
+      // A column's ties with them: a quarter of the 36 mm bars they hold.
+      if (m.Kind != 1) {
+        for (int s = 0; s < m.SpanCount; ++s) {
+          for (TStirrups& third : m.Spans[static_cast<std::size_t>(s)].Stirrups) third.StirrupDiameter = 10;
+        }
+      }
     };
   };
   const auto bottom36 = bars36({1}, 4), top36 = bars36({3}, 4), faces36 = bars36({1, 3}, 5);
