@@ -2,6 +2,7 @@
 #include "core/DetailingSpanMembers.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -9,6 +10,8 @@
 
 #include "core/CoreTexts.h"
 #include "core/Language.h"
+#include "core/SectionAlong.h"
+#include "core/StructuralLine.h"
 #include "core/Tcvn3.h"
 
 namespace quorvat {
@@ -197,6 +200,99 @@ SpanBreak SpanBreakOf(const TDetailingMember& member, int s, const Model& model)
     left.erase(next);
   }
   return {};
+}
+
+LaidSupports LayAlongSupports(const std::vector<TPoint3>& points, bool column, double embedDepth) {
+  LaidSupports laid;
+  if (points.empty()) return laid;
+  const bool embedded = column && embedDepth > 0;
+  const auto measured = [&](TPoint3 p) {
+    if (embedded && p.Z < CoincidenceTolerance) p.Z = embedDepth;
+    return p;
+  };
+  const auto distance = [](const TPoint3& a, const TPoint3& b) {
+    return std::sqrt((b.X - a.X) * (b.X - a.X) + (b.Y - a.Y) * (b.Y - a.Y) + (b.Z - a.Z) * (b.Z - a.Z));
+  };
+  laid.start = measured(points.front());
+  for (const TPoint3& p : points) laid.positions.push_back(distance(laid.start, measured(p)));
+  for (std::size_t k = 1; k < points.size(); ++k) {
+    const TPoint3& lower = points[k - 1];
+    const TPoint3& upper = points[k];
+    double length = distance(lower, upper);
+    if (embedded) {
+      const double foot = std::min(lower.Z, upper.Z);
+      if (foot <= -CoincidenceTolerance) length -= -foot + embedDepth;
+      else if (foot < CoincidenceTolerance) length -= embedDepth;
+    }
+    laid.lengths.push_back(length);
+    laid.levels.push_back(lower.Z - embedDepth);
+  }
+  return laid;
+}
+
+std::vector<GeometryMove> GeometrySinceAssignment(const JointMembers& index, const TDetailingMember& member,
+                                                  double tolerance) {
+  const Model& model = index.model();
+  const int supports = std::min<int>(member.SupportCount, MaxDetailingSupports);
+  const int spans = std::min<int>({member.SpanCount, MaxDetailingSpans, supports - 1});
+  std::vector<GeometryMove> moves;
+  if (spans < 1) return moves;
+  std::vector<TPoint3> points;
+  for (int k = 0; k < supports; ++k) {
+    const TGraphNode* node = index.Joint(member.Supports[static_cast<std::size_t>(k)].Node);
+    if (node == nullptr) return moves;
+    points.push_back({node->X, node->Y, node->Z});
+  }
+  const LaidSupports laid = LayAlongSupports(points, member.Kind != BeamKind, model.EmbedDepth);
+  const auto away = [](const TPoint3& p, const std::array<double, 3>& kept) {
+    return std::sqrt((p.X - kept[0]) * (p.X - kept[0]) + (p.Y - kept[1]) * (p.Y - kept[1]) +
+                     (p.Z - kept[2]) * (p.Z - kept[2]));
+  };
+  // What the record keeps to compare with: the spans' lengths and levels where it holds lengths
+  // (the assignment measures every span; a record made otherwise may hold none), its ends where
+  // they stand as far apart as its first and last supports.
+  const bool measured = std::any_of(member.Spans.begin(), member.Spans.begin() + spans,
+                                    [](const TDetailingSpan& span) { return span.Length > 0.0; });
+  const std::array<double, 3>& start = member.StartPoint;
+  const double along = member.Supports[static_cast<std::size_t>(supports - 1)].Position - member.Supports[0].Position;
+  const bool endsKept = measured && along > tolerance &&
+                        std::fabs(away({start[0], start[1], start[2]}, member.EndPoint) - along) <= tolerance;
+  for (const int k : {1, supports}) {
+    if (!endsKept) break;
+    const double distance = away(k == 1 ? laid.start : points.back(), k == 1 ? member.StartPoint : member.EndPoint);
+    if (distance > tolerance) {
+      moves.push_back({GeometryMove::Kind::End, k, member.Supports[static_cast<std::size_t>(k - 1)].Node, distance, 0.0});
+    }
+  }
+  for (int j = 1; j <= spans; ++j) {
+    const TDetailingSpan& span = member.Spans[static_cast<std::size_t>(j - 1)];
+    const double length = laid.lengths[static_cast<std::size_t>(j - 1)];
+    const double level = laid.levels[static_cast<std::size_t>(j - 1)];
+    if (measured && std::fabs(length - span.Length) > tolerance) {
+      moves.push_back({GeometryMove::Kind::Length, j, 0, length, span.Length});
+    }
+    if (measured && std::fabs(level - span.Elevation) > tolerance) {
+      moves.push_back({GeometryMove::Kind::Level, j, 0, level, span.Elevation});
+    }
+    // The joints of its members against the member's line: the farthest off it.
+    GeometryMove off{GeometryMove::Kind::OffLine, j, 0, tolerance, 0.0};
+    for (int m = 0; m < span.MemberCount && m < MaxSpanMembers; ++m) {
+      const int listed = index.MemberIndex(span.SpanMembers[static_cast<std::size_t>(m)]);
+      if (listed < 0) continue;
+      const TGraphLine& line = model.Members[static_cast<std::size_t>(listed)];
+      for (const int node : {line.NodeI, line.NodeJ}) {
+        const TGraphNode* joint = index.Joint(node);
+        if (joint == nullptr) continue;
+        const double distance = DistanceFromLine({joint->X, joint->Y, joint->Z}, points.front(), points.back());
+        if (distance > off.now) {
+          off.joint = node;
+          off.now = distance;
+        }
+      }
+    }
+    if (off.joint != 0) moves.push_back(off);
+  }
+  return moves;
 }
 
 std::vector<std::string> DetailingMembersNotWhole(const Model& model) {

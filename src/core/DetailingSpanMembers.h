@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/Bien.h"
+#include "core/SectionAlong.h"
 
 namespace quorvat {
 
@@ -40,6 +41,41 @@ struct SpanBreak {
   int member = 0;
 };
 SpanBreak SpanBreakOf(const TDetailingMember& member, int s, const Model& model);
+
+// Where the assignment lays a detailing member along its line, from the points of its supports'
+// joints in their order along it: the start (the first support's point), each support's distance
+// from the start and each span's length and level (its first support's height above the
+// embedment depth). A column's foot at or below ground counts from the embedment depth up
+// (`column` and an `embedDepth` above 0): the start stands there, and the span from it is shorter
+// by as much.
+struct LaidSupports {
+  TPoint3 start;
+  std::vector<double> positions;      // one for each support
+  std::vector<double> lengths, levels;  // one for each span
+};
+LaidSupports LayAlongSupports(const std::vector<TPoint3>& points, bool column, double embedDepth);
+
+// How the model as it stands differs from the geometry a detailing member was assigned with
+// (its record), each found beyond `tolerance` (model units; the model's StructuralLineTolerance):
+// its first or last support's joint away from the start or end point the record keeps (the member
+// moved or turned; `span` is then the support's number, `now` the distance);
+// a span (a column's segment) whose length or level, taken from its supports' joints as the
+// assignment takes them (LayAlongSupports), differs from the record's; a span with a joint of its
+// members off the line through the member's first and last supports (its members no longer lie on
+// one line; the farthest such joint of each span, with its distance). Spans are from 1. A member
+// with a support whose joint the model no longer has is not compared (SpanBreakOf names it). Only
+// what the record keeps is compared: lengths and levels where it holds a span's length (the
+// assignment measures every span; a record made otherwise may hold none), its ends where they
+// stand as far apart as its first and last supports' positions say.
+struct GeometryMove {
+  enum class Kind { End, Length, Level, OffLine };
+  Kind kind = Kind::Length;
+  int span = 0;
+  int joint = 0;  // End, OffLine: the joint
+  double now = 0.0, then = 0.0;  // End, OffLine: the distance, 0
+};
+std::vector<GeometryMove> GeometrySinceAssignment(const JointMembers& index, const TDetailingMember& member,
+                                                  double tolerance);
 
 // One line for each detailing member (of the arranged table) with a span that SpanBreakOf finds no
 // longer whole, naming its first such span and the model member there, in the current language.

@@ -1888,6 +1888,14 @@ constexpr LanguageEntry EnglishEntries[] = {
     {18542, "the stirrups' legs of design setting %s (%s; was %s)"},
     {18543, "the stirrups' legs of design setting %s (%s, laid by an earlier version as if drawn)"},
     {18544, "Arrange laid stirrups and ties other than the design setting gives, so that the two legs drawn carry the shear the design asked, no stirrup stands closer than 50 mm and every tie holds its bars (TCVN 356-2005, BS 8110 3.12.7.1: at least a quarter of the largest bar):"},
+    {18545, "%s is left out: the model no longer has the geometry it was assigned with: %s. Assign the detailing member again (its spans come from the assignment) and arrange the steel again."},
+    {18546, "%s %s is %s long (was %s)"},
+    {18547, "%s %s stands at level %s (was %s)"},
+    {18548, "joint %s of %s %s stands %s off the member's line: its members no longer lie on one line"},
+    {18549, "%s is left out: the members of %s %s now have sections of different sizes (%s; it was %s). Give them one section, or assign the detailing member again, and arrange the steel again."},
+    {18550, "member %s %s"},
+    {18551, "%s is left out: member %s now holds support %s at joint %s, beside %s %s, where only a column standing on the beam met it when the steel was arranged. Assign the detailing member again (its spans come from the assignment) and arrange the steel again."},
+    {18552, "support %s at joint %s stands %s from where it was assigned"},
 };
 // clang-format on
 

@@ -1893,6 +1893,14 @@ constexpr LanguageEntry VietnameseEntries[] = {
     {18542, "số nhánh cốt đai của thiết kế %s (%s; trước là %s)"},
     {18543, "số nhánh cốt đai của thiết kế %s (%s, phiên bản trước bố trí như thể được vẽ đủ)"},
     {18544, "Bố trí thép đã đặt cốt đai khác với thiết kế để hai nhánh được vẽ chịu đủ lực cắt thiết kế yêu cầu, khoảng cách cốt đai không nhỏ hơn 50 mm và cốt đai cột giữ được cốt dọc (TCVN 356-2005, BS 8110 3.12.7.1: không nhỏ hơn một phần tư đường kính cốt dọc lớn nhất):"},
+    {18545, "Bỏ qua %s: mô hình không còn hình học như khi gán: %s. Hãy gán lại cấu kiện chi tiết (các nhịp lấy từ việc gán) rồi bố trí thép lại."},
+    {18546, "%s %s dài %s (trước là %s)"},
+    {18547, "%s %s ở cao độ %s (trước là %s)"},
+    {18548, "nút %s của %s %s lệch %s khỏi trục cấu kiện: các phần tử không còn nằm trên một đường thẳng"},
+    {18549, "Bỏ qua %s: các phần tử của %s %s nay có tiết diện khác nhau (%s; trước là %s). Hãy cho chúng cùng một tiết diện, hoặc gán lại cấu kiện chi tiết, rồi bố trí thép lại."},
+    {18550, "phần tử %s %s"},
+    {18551, "Bỏ qua %s: phần tử %s nay đỡ gối %s tại nút %s, cạnh %s %s, nơi khi bố trí thép chỉ có cột đứng trên dầm. Hãy gán lại cấu kiện chi tiết (các nhịp lấy từ việc gán) rồi bố trí thép lại."},
+    {18552, "gối %s tại nút %s cách vị trí khi gán %s"},
 };
 // clang-format on
 

@@ -1,6 +1,7 @@
 // How wide a member's section is along a direction, taken across the member's own local axes.
 #include "core/SectionAlong.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -118,27 +119,6 @@ const TTrucKT* CrossingAxis(const Model& model, const TPoint3& joint, const TPoi
   return inPlan;
 }
 
-// The member that ends at joint `node` and leaves the line there, if any; `anyEnds` tells whether
-// any member other than the listed one ends there at all.
-const TGraphLine* CrossingMember(const Model& model, std::size_t listed, int node, const TPoint3& a,
-                                 const TPoint3& b, bool& anyEnds) {
-  anyEnds = false;
-  for (std::size_t k = 0; k < model.Members.size(); ++k) {
-    if (k == listed) continue;
-    const TGraphLine& other = model.Members[k];
-    int far = 0;
-    if (other.NodeI == node) far = other.NodeJ;
-    else if (other.NodeJ == node) far = other.NodeI;
-    else continue;
-    anyEnds = true;
-    const TGraphNode* farNode = SupportJoint(model, far);
-    if (farNode != nullptr &&
-        !OnSupportLine(SupportJointPoint(*farNode), a, b, StructuralLineTolerance(model.LengthFactor)))
-      return &other;
-  }
-  return nullptr;
-}
-
 // The width a crossing member gives the line a-b at a support: its section's size along the line,
 // taken across its own local axes; 0 without a section, or for a member whose axes cannot be had.
 double CrossingWidth(const Model& model, const TGraphLine& crossing, const TPoint3& a, const TPoint3& b) {
@@ -157,33 +137,77 @@ double CrossingWidth(const Model& model, const TGraphLine& crossing, const TPoin
 
 }  // namespace
 
-SupportAcross SupportAtJoint(const Model& model, std::size_t listed, int node, const TPoint3& joint,
-                             const TPoint3& otherEnd, const TPoint3& a, const TPoint3& b) {
-  SupportAcross found;
-  const TGraphLine* crossing = CrossingMember(model, listed, node, a, b, found.anyEnds);
-  if (crossing == nullptr) return found;
-  found.crossed = true;
-  // Decided from the geometry and the crossing member's own axes alone: what a view shows does
-  // not change a support's width.
-  found.width = CrossingWidth(model, *crossing, a, b);
-  // An upright line (a column) is supported over the depth of the deepest beam that frames in:
-  // a shallower one on the other side does not end the joint.
-  if (std::fabs(b.Z - a.Z) > std::hypot(b.X - a.X, b.Y - a.Y)) {
-    for (std::size_t k = 0; k < model.Members.size(); ++k) {
-      const TGraphLine& other = model.Members[k];
-      if (k == listed || &other == crossing || (other.NodeI != node && other.NodeJ != node)) continue;
-      const TGraphNode* far = SupportJoint(model, other.NodeI == node ? other.NodeJ : other.NodeI);
-      if (far == nullptr || OnSupportLine(SupportJointPoint(*far), a, b, StructuralLineTolerance(model.LengthFactor)))
-        continue;
-      found.width = std::max(found.width, CrossingWidth(model, other, a, b));
+JointMembers::JointMembers(const Model& model)
+    : model_(model), joints_(ElementIndex::Build(model.Nodes)), members_(ElementIndex::Build(model.Members)) {
+  for (std::size_t m = 0; m < model.Members.size(); ++m) {
+    const TGraphLine& member = model.Members[m];
+    for (const int joint : {static_cast<int>(member.NodeI), static_cast<int>(member.NodeJ)}) {
+      if (joint <= 0) continue;
+      if (static_cast<std::size_t>(joint) >= atJoint_.size()) atJoint_.resize(static_cast<std::size_t>(joint) + 1);
+      std::vector<int>& at = atJoint_[static_cast<std::size_t>(joint)];
+      if (at.empty() || at.back() != static_cast<int>(m)) at.push_back(static_cast<int>(m));
     }
   }
+}
+
+const TGraphNode* JointMembers::Joint(int number) const {
+  const int i = joints_.Find(number);
+  return i < 0 ? nullptr : &model_.Nodes[static_cast<std::size_t>(i)];
+}
+
+const std::vector<int>& JointMembers::MembersAt(int joint) const {
+  static const std::vector<int> none;
+  if (joint <= 0 || static_cast<std::size_t>(joint) >= atJoint_.size()) return none;
+  return atJoint_[static_cast<std::size_t>(joint)];
+}
+
+bool ColumnAbove(const JointMembers& index, std::size_t member, int joint) {
+  const TGraphLine& line = index.model().Members[member];
+  const TGraphNode* at = index.Joint(joint);
+  const TGraphNode* far = index.Joint(line.NodeI == joint ? line.NodeJ : line.NodeI);
+  if (at == nullptr || far == nullptr) return false;
+  const double rise = far->Z - at->Z;
+  return rise > 0.0 && rise > std::hypot(far->X - at->X, far->Y - at->Y);
+}
+
+SupportAcross SupportAtJoint(const JointMembers& index, std::size_t listed, int node, const TPoint3& joint,
+                             const TPoint3& otherEnd, const TPoint3& a, const TPoint3& b) {
+  const Model& model = index.model();
+  const double tolerance = StructuralLineTolerance(model.LengthFactor);
+  const bool upright = std::fabs(b.Z - a.Z) > std::hypot(b.X - a.X, b.Y - a.Y);
+  SupportAcross found;
+  // The widest of the columns under the joint, of those standing on it and of every member
+  // crossing; -1 where there is none. Decided from the geometry and the crossing members' own axes
+  // alone: neither the members' numbers nor what a view shows change a support's width.
+  double under = -1.0, onIt = -1.0, widest = -1.0;
+  for (const int k : index.MembersAt(node)) {
+    if (static_cast<std::size_t>(k) == listed) continue;
+    const TGraphLine& other = model.Members[static_cast<std::size_t>(k)];
+    found.anyEnds = true;
+    const TGraphNode* far = index.Joint(other.NodeI == node ? other.NodeJ : other.NodeI);
+    if (far == nullptr || OnSupportLine(SupportJointPoint(*far), a, b, tolerance)) continue;
+    found.crossed = true;
+    const double width = CrossingWidth(model, other, a, b);
+    widest = std::max(widest, width);
+    if (upright) continue;
+    const double rise = far->Z - joint.Z;
+    if (std::fabs(rise) <= std::hypot(far->X - joint.X, far->Y - joint.Y)) continue;
+    double& column = rise < 0.0 ? under : onIt;
+    column = std::max(column, width);
+  }
+  if (!found.crossed) return found;
+  found.width = under >= 0.0 ? under : onIt >= 0.0 ? onIt : widest;
   // The axis stands where its line crosses the detailing member's line: at the joint, the
   // support's centre, whatever offset the axis was entered with; so the bays between axes are the
   // model's spans.
   found.axisOffset = found.width / 2;
   if (const TTrucKT* axis = CrossingAxis(model, joint, otherEnd)) found.label = CutShortText(axis->Label, 5);
   return found;
+}
+
+SupportAcross SupportAtJoint(const Model& model, std::size_t listed, int node, const TPoint3& joint,
+                             const TPoint3& otherEnd, const TPoint3& a, const TPoint3& b) {
+  return SupportAtJoint(JointMembers(model), listed, node, joint, otherEnd, a, b);
 }
 
 }  // namespace quorvat

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace quorvat {
 
@@ -58,13 +59,40 @@ std::optional<ArchAxisLine> LineOfArchAxis(const Model& model, const TTrucKT& ax
 // upward axis, dropped), at any floor. An upright axis stands at one point of the plan.
 bool OnAxisInPlan(const TPoint3& p, const ArchAxisLine& line, double tolerance);
 
+// The model's joints and members by number and the members with an end at each joint: what the
+// supports of detailing members are found from, built once for all of them. It holds on to the
+// model, which must outlive it and not change while it is used.
+class JointMembers {
+ public:
+  explicit JointMembers(const Model& model);
+  const Model& model() const { return model_; }
+  const TGraphNode* Joint(int number) const;
+  // The index into `Members` of the member of that number (the first of it), -1 for none.
+  int MemberIndex(int number) const { return members_.Find(number); }
+  // The members with an end at the joint, as indexes into `Members`, in table order.
+  const std::vector<int>& MembersAt(int joint) const;
+
+ private:
+  const Model& model_;
+  ElementIndex joints_, members_;
+  std::vector<std::vector<int>> atJoint_;  // by joint number
+};
+
+// Whether `member` (an index into `Members`), with an end at `joint`, is a column standing on that
+// joint: its other end above it, the member steeper than level (more rise than run).
+bool ColumnAbove(const JointMembers& index, std::size_t member, int joint);
+
 // What a detailing member on the line a-b finds at joint `node` (at `joint`) of its model member
 // `listed` (an index into `Members`) whose other end is `otherEnd`: whether another member ends
-// there at all, and whether one leaves the line there (a crossing member). A crossing member gives
-// the support its width along the line (CrossingWidth), the label of the first architectural axis
-// whose line crosses the line there, else of the first that crosses it there in plan, at whatever
-// floor it was defined (cut to 5 characters), and the axis offset from the support's
-// first face: half the width, for an axis crosses the line at the joint.
+// there at all, and whether one leaves the line there (a crossing member). The crossing members
+// give the support its width along the line (CrossingWidth), by one rule of the geometry, whatever
+// their numbers or order in the table: for a line that is not upright (a beam), the widest column
+// under the joint (a member steeper than level whose other end is below it), else the widest
+// column standing on it, else the widest crossing member; for an upright line (a column), the
+// widest crossing member (the deepest beam framing in). With it the label of the first
+// architectural axis whose line crosses the line there, else of the first that crosses it there
+// in plan, at whatever floor it was defined (cut to 5 characters), and the axis offset from the
+// support's first face: half the width, for an axis crosses the line at the joint.
 struct SupportAcross {
   bool anyEnds = false;
   bool crossed = false;
@@ -72,6 +100,8 @@ struct SupportAcross {
   double axisOffset = 0.0;
   std::string label;
 };
+SupportAcross SupportAtJoint(const JointMembers& index, std::size_t listed, int node, const TPoint3& joint,
+                             const TPoint3& otherEnd, const TPoint3& a, const TPoint3& b);
 SupportAcross SupportAtJoint(const Model& model, std::size_t listed, int node, const TPoint3& joint,
                              const TPoint3& otherEnd, const TPoint3& a, const TPoint3& b);
 

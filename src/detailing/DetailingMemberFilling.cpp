@@ -7,6 +7,7 @@
 #include <optional>
 #include <tuple>
 
+#include "core/DetailingSpanMembers.h"
 #include "core/Numbers.h"
 #include "core/ShortText.h"
 #include "core/ViewGeometry.h"
@@ -24,10 +25,6 @@ TDetailingSupport& SupportNo(TDetailingMember& entry, int k) {
 TDetailingSpan& SpanNo(TDetailingMember& entry, int k) {
   assert(k >= 1 && k <= MaxDetailingSpans);
   return entry.Spans[static_cast<std::size_t>(k - 1)];
-}
-
-double Distance(const TPoint3& a, const TPoint3& b) {
-  return std::sqrt((b.X - a.X) * (b.X - a.X) + (b.Y - a.Y) * (b.Y - a.Y) + (b.Z - a.Z) * (b.Z - a.Z));
 }
 
 // Distance along the line, measured in the direction in which x + y + z grows; on a line where
@@ -106,12 +103,13 @@ FillOutcome FillDetailingMember(const Model& model, TDetailingMember& entry, con
   const auto known = [&supports](int node) {
     return std::any_of(supports.begin(), supports.end(), [node](const FoundSupport& s) { return s.node == node; });
   };
+  const JointMembers index(model);
   for (const ListedMember& m : listed) {
     for (const bool atJ : {false, true}) {
       const int node = atJ ? m.member->NodeJ : m.member->NodeI;
       const TPoint3& joint = atJ ? m.j : m.i;
       const TPoint3& otherEnd = atJ ? m.i : m.j;
-      const SupportAcross found = SupportAtJoint(model, m.index, node, joint, otherEnd, a, b);
+      const SupportAcross found = SupportAtJoint(index, m.index, node, joint, otherEnd, a, b);
       if (known(node)) continue;
       FoundSupport support;
       support.node = static_cast<std::uint16_t>(node);
@@ -136,26 +134,24 @@ FillOutcome FillDetailingMember(const Model& model, TDetailingMember& entry, con
     return line.Along(p.point) < line.Along(q.point);
   });
 
-  // A column's foot at or below ground counts from the embedment depth up.
-  const bool embedded = type->Kind == 0 && model.EmbedDepth > 0;
-  const auto measured = [&](TPoint3 p) {
-    if (embedded && p.Z < CoincidenceTolerance) p.Z = model.EmbedDepth;
-    return p;
-  };
+  // Where the supports stand along the line: a column's foot at or below ground counts from the
+  // embedment depth up.
+  std::vector<TPoint3> points;
+  for (const FoundSupport& found : supports) points.push_back(found.point);
+  const LaidSupports laid = LayAlongSupports(points, type->Kind == 0, model.EmbedDepth);
 
   TDetailingMember filled = entry;
   filled.Supports = {};
   filled.Spans = {};
   filled.Kind = type->Kind;
-  const TPoint3 start = measured(supports.front().point);
-  filled.StartPoint = {start.X, start.Y, start.Z};
+  filled.StartPoint = {laid.start.X, laid.start.Y, laid.start.Z};
   filled.EndPoint = {supports.back().point.X, supports.back().point.Y, supports.back().point.Z};
   const int supportCount = static_cast<int>(supports.size());
   for (int k = 1; k <= supportCount; ++k) {
     const FoundSupport& found = supports[static_cast<std::size_t>(k - 1)];
     TDetailingSupport& support = SupportNo(filled, k);
     support.Node = found.node;
-    support.Position = Distance(start, measured(found.point));
+    support.Position = laid.positions[static_cast<std::size_t>(k - 1)];
     support.AxisPosition = found.axisOffset;
     support.Width = found.width;
     support.SupportKind = found.kind;
@@ -167,18 +163,13 @@ FillOutcome FillDetailingMember(const Model& model, TDetailingMember& entry, con
     const TPoint3& lower = supports[static_cast<std::size_t>(k - 1)].point;
     const TPoint3& upper = supports[static_cast<std::size_t>(k)].point;
     TDetailingSpan& span = SpanNo(filled, k);
-    span.Elevation = lower.Z - model.EmbedDepth;
+    span.Elevation = laid.levels[static_cast<std::size_t>(k - 1)];
     span.TypeHS = type->HS;
     span.TypeH1 = type->H1;
     span.TypeH = type->H;
     span.TypeAP = type->AP;
     span.TypeAT = type->AT;
-    span.Length = Distance(lower, upper);
-    if (embedded) {
-      const double foot = std::min(lower.Z, upper.Z);
-      if (foot <= -CoincidenceTolerance) span.Length -= -foot + model.EmbedDepth;
-      else if (foot < CoincidenceTolerance) span.Length -= model.EmbedDepth;
-    }
+    span.Length = laid.lengths[static_cast<std::size_t>(k - 1)];
     const double from = line.Along(lower) - CoincidenceTolerance;
     const double to = line.Along(upper) + CoincidenceTolerance;
     const auto between = [from, to](double t) { return t >= from && t <= to; };

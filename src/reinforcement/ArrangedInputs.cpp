@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/DetailingSpanMembers.h"
 #include "core/DrawingDecisionsFit.h"
 #include "core/Language.h"
 #include "core/Numbers.h"
@@ -57,12 +58,15 @@ bool InSpans(const TDetailingMember& member, int number) {
 
 // What holds the member at joint `node` in the model: the number of the first model member other
 // than the detailing member's own that ends there, else 0 for a restraint there; nothing where
-// neither does.
-std::optional<int> HolderAt(const Model& model, const TDetailingMember& member, int node) {
-  const TGraphNode* joint = SupportJoint(model, node);
+// neither does. A column standing on a beam does not hold it: a beam is held from below or beside.
+std::optional<int> HolderAt(const JointMembers& index, const TDetailingMember& member, int node) {
+  const TGraphNode* joint = index.Joint(node);
   if (joint == nullptr) return std::nullopt;
-  for (const TGraphLine& line : model.Members) {
-    if ((line.NodeI == node || line.NodeJ == node) && !InSpans(member, line.Number)) return line.Number;
+  for (const int k : index.MembersAt(node)) {
+    const TGraphLine& line = index.model().Members[static_cast<std::size_t>(k)];
+    if (InSpans(member, line.Number)) continue;
+    if (member.Kind == 1 && ColumnAbove(index, static_cast<std::size_t>(k), node)) continue;
+    return line.Number;
   }
   if (joint->Restraint != 0) return 0;
   return std::nullopt;
@@ -71,14 +75,15 @@ std::optional<int> HolderAt(const Model& model, const TDetailingMember& member, 
 // What holds the member at joint `node` inside a span on the line a-b, as the assignment finds a
 // support: a model member other than its own that ends there and leaves the line (a piece of the
 // line itself continues it), else a restraint there.
-std::optional<int> InnerHolderAt(const Model& model, const TDetailingMember& member, int node, const TPoint3& a,
-                                 const TPoint3& b) {
-  const TGraphNode* joint = SupportJoint(model, node);
+std::optional<int> InnerHolderAt(const JointMembers& index, const TDetailingMember& member, int node,
+                                 const TPoint3& a, const TPoint3& b) {
+  const TGraphNode* joint = index.Joint(node);
   if (joint == nullptr) return std::nullopt;
-  const double tolerance = StructuralLineTolerance(model.LengthFactor);
-  for (const TGraphLine& line : model.Members) {
-    if ((line.NodeI != node && line.NodeJ != node) || InSpans(member, line.Number)) continue;
-    const TGraphNode* far = SupportJoint(model, line.NodeI == node ? line.NodeJ : line.NodeI);
+  const double tolerance = StructuralLineTolerance(index.model().LengthFactor);
+  for (const int k : index.MembersAt(node)) {
+    const TGraphLine& line = index.model().Members[static_cast<std::size_t>(k)];
+    if (InSpans(member, line.Number)) continue;
+    const TGraphNode* far = index.Joint(line.NodeI == node ? line.NodeJ : line.NodeI);
     if (far != nullptr && !PointNearLine(SupportJointPoint(*far), a, b, tolerance)) return line.Number;
   }
   if (joint->Restraint != 0) return 0;
@@ -86,8 +91,17 @@ std::optional<int> InnerHolderAt(const Model& model, const TDetailingMember& mem
 }
 
 // Whether the model holds the member at joint `node` (HolderAt).
-bool HeldAt(const Model& model, const TDetailingMember& member, int node) {
-  return HolderAt(model, member, node).has_value();
+bool HeldAt(const JointMembers& index, const TDetailingMember& member, int node) {
+  return HolderAt(index, member, node).has_value();
+}
+
+// The number of the first column standing on joint `node` that is not the member's own; 0 for none.
+int ColumnStandingAt(const JointMembers& index, const TDetailingMember& member, int node) {
+  for (const int k : index.MembersAt(node)) {
+    const TGraphLine& line = index.model().Members[static_cast<std::size_t>(k)];
+    if (!InSpans(member, line.Number) && ColumnAbove(index, static_cast<std::size_t>(k), node)) return line.Number;
+  }
+  return 0;
 }
 
 std::vector<TDecidedDemand> DemandsOf(const Model& model, const TDetailingMember& member,
@@ -319,9 +333,10 @@ TDecisionInputs ArrangedFrom(const Model& model, const TDetailingMember& member,
     inputs.Spans.push_back({span.SectionB, span.SectionH, length, std::move(members)});
   }
   const int supports = std::min<int>(now.SupportCount, MaxDetailingSupports);
+  const JointMembers index(model);
   for (int k = 0; k < supports; ++k) {
     const TDetailingSupport& support = now.Supports[static_cast<std::size_t>(k)];
-    inputs.Supports.push_back({support.Width, support.AxisPosition, HeldAt(model, member, support.Node)});
+    inputs.Supports.push_back({support.Width, support.AxisPosition, HeldAt(index, member, support.Node)});
   }
   inputs.Materials = DesignValuesOf(model, member).materials;
   inputs.Demands = DemandsOf(model, member, results);
@@ -360,6 +375,7 @@ std::vector<std::string> SupportsSinceAssignment(const Model& model, const TDeta
   const int spans = std::min<int>(member.SpanCount, MaxDetailingSpans);
   const int supports = std::min<int>(member.SupportCount, MaxDetailingSupports);
   const auto supportNode = [&member](int k) { return static_cast<int>(member.Supports[static_cast<std::size_t>(k - 1)].Node); };
+  const JointMembers index(model);
   // Every joint inside each span (its members' joints but its two supports') the model now holds
   // it at, with what holds it.
   struct Inside {
@@ -393,7 +409,7 @@ std::vector<std::string> SupportsSinceAssignment(const Model& model, const TDeta
     if (!along) continue;
     std::sort(joints.begin(), joints.end());
     for (const int node : joints) {
-      if (const std::optional<int> holder = InnerHolderAt(model, member, node, along->first, along->second)) {
+      if (const std::optional<int> holder = InnerHolderAt(index, member, node, along->first, along->second)) {
         inside.push_back({j, node, *holder});
       }
     }
@@ -414,13 +430,20 @@ std::vector<std::string> SupportsSinceAssignment(const Model& model, const TDeta
     // Against the assignment, held as it finds a support: a member leaving the line there, its
     // own next span's where the line bends (a gable's ridge) as well.
     const auto crossed = [&] {
-      const std::optional<SupportAcross> across = SupportAcrossNow(model, member, k);
+      const std::optional<SupportAcross> across = SupportAcrossNow(index, member, k);
       return across && across->crossed;
     };
-    const bool held = HeldAt(model, member, support.Node) || (!recorded && wasHeld && crossed());
+    const bool held = HeldAt(index, member, support.Node) || (!recorded && wasHeld && crossed());
     const int next = std::clamp(k == 1 ? 1 : k - 1, 1, std::max(spans, 1));
     if (held && !wasHeld && recorded) {
-      const std::optional<int> holder = HolderAt(model, member, support.Node);
+      const std::optional<int> holder = HolderAt(index, member, support.Node);
+      // A support the assignment found under a column standing on the beam alone, held now.
+      if (*holder > 0 && ColumnStandingAt(index, member, support.Node) > 0) {
+        lines.push_back(FormatText(DrawingText::HeldNowUnderColumn,
+                                   {name, std::to_string(*holder), std::to_string(k), std::to_string(support.Node),
+                                    spanWord, std::to_string(next)}));
+        continue;
+      }
       lines.push_back(*holder > 0 ? FormatText(DrawingText::HeldByMemberAt,
                                                {name, std::to_string(*holder), std::to_string(support.Node), spanWord,
                                                 std::to_string(next)})
@@ -449,6 +472,54 @@ std::vector<std::string> SupportsSinceAssignment(const Model& model, const TDeta
                                                 std::to_string(in.span)})
                                   : FormatText(DrawingText::SupportAddedAt,
                                                {name, std::to_string(in.joint), spanWord, std::to_string(in.span)}));
+  }
+  return lines;
+}
+
+std::vector<std::string> AssignedGeometryLines(const Model& model, const TDetailingMember& member) {
+  std::vector<std::string> lines;
+  const std::string name = Tcvn3ToUtf8(member.Name.view());
+  const std::string spanWord = GetText(member.Kind == 1 ? DrawingText::SpanWord : DrawingText::SegmentWord);
+  std::string moved;
+  for (const GeometryMove& move : GeometrySinceAssignment(JointMembers(model), member, StructuralLineTolerance(model.LengthFactor))) {
+    const std::string span = std::to_string(move.span);
+    std::string phrase;
+    switch (move.kind) {
+      case GeometryMove::Kind::End:
+        phrase = FormatText(DrawingText::MovedEnd, {span, std::to_string(move.joint), SavedLengthText(move.now)});
+        break;
+      case GeometryMove::Kind::Length:
+        phrase = FormatText(DrawingText::MovedLength, {spanWord, span, SavedLengthText(move.now), SavedLengthText(move.then)});
+        break;
+      case GeometryMove::Kind::Level:
+        phrase = FormatText(DrawingText::MovedLevel, {spanWord, span, SavedLengthText(move.now), SavedLengthText(move.then)});
+        break;
+      case GeometryMove::Kind::OffLine:
+        phrase = FormatText(DrawingText::MovedOffLine, {std::to_string(move.joint), spanWord, span, SavedLengthText(move.now)});
+        break;
+    }
+    moved += (moved.empty() ? "" : "; ") + phrase;
+  }
+  if (!moved.empty()) lines.push_back(FormatText(DrawingText::GeometryMoved, {name, moved}));
+  // Each span whose members the model now gives sections of different sizes.
+  TDetailingMember now = member;
+  std::vector<int> notOne;
+  RefreshSections(model, now, notOne);
+  const auto size = [](double b, double h) { return SavedLengthText(b) + " x " + SavedLengthText(h); };
+  for (const int j : notOne) {
+    const TDetailingSpan& span = member.Spans[static_cast<std::size_t>(j - 1)];
+    std::string members;
+    for (int m = 0; m < span.MemberCount && m < MaxSpanMembers; ++m) {
+      const int number = span.SpanMembers[static_cast<std::size_t>(m)];
+      const int index = FindMemberIndex(model, number);
+      if (index < 0) continue;
+      const TTDThanh* section = SectionNamed(model, model.Members[static_cast<std::size_t>(index)].SectionName);
+      if (section == nullptr) continue;
+      const auto [b, h] = SpanSectionSize(section);
+      members += (members.empty() ? "" : ", ") + FormatText(DrawingText::MemberSized, {std::to_string(number), size(b, h)});
+    }
+    lines.push_back(FormatText(DrawingText::SectionsNotOneNow,
+                               {name, spanWord, std::to_string(j), members, size(span.SectionB, span.SectionH)}));
   }
   return lines;
 }
@@ -524,13 +595,19 @@ std::vector<SinceArrange> CompareWithModel(const Model& model, double stockLengt
     if (why == LeftOut::NotArranged) {
       // Left out by Arrange for what holds it: named again, as Arrange named it.
       const TDecisionInputs* kept = member.Decisions && member.Decisions->Inputs ? &*member.Decisions->Inputs : nullptr;
-      compared[static_cast<std::size_t>(n - 1)].apart = SupportsSinceAssignment(model, member, kept);
+      std::vector<std::string>& apart = compared[static_cast<std::size_t>(n - 1)].apart;
+      apart = AssignedGeometryLines(model, member);
+      for (std::string& line : SupportsSinceAssignment(model, member, kept)) apart.push_back(std::move(line));
     }
     if (why != LeftOut::No) continue;
     SinceArrange& since = compared[static_cast<std::size_t>(n - 1)];
     const TDrawingDecisions& decided = *member.Decisions;
     since.misfit = DecisionsMisfitLine(model, n);
     if (!since.misfit.empty()) continue;
+    // A geometry the model no longer has is never drawn, whatever else changed: it is to be
+    // assigned again, and that alone is named.
+    since.apart = AssignedGeometryLines(model, member);
+    if (!since.apart.empty()) continue;
     since.otherSettings = ResultsOfOtherSettingsLine(model, member, computed);
     if (!decided.Inputs) {
       since.notCompared = true;

@@ -80,6 +80,16 @@ std::vector<std::string> SpanMemberChanges(const TDetailingMember& member, const
 std::vector<std::string> SupportsSinceAssignment(const Model& model, const TDetailingMember& member,
                                                  const TDecisionInputs* then);
 
+// Where the model no longer has the geometry `member` was assigned with, or no longer one section
+// along a span (a column's segment), the lines naming it, in the current language, each leaving the
+// member out until the two agree again: one line for the spans whose length or level, taken from
+// their supports' joints as the assignment takes them, differ from its record's by more than what
+// the model file keeps of a joint (StructuralLineTolerance), or whose members' joints no longer lie
+// on the member's line (GeometrySinceAssignment), with each span, what it is now and what it was;
+// and one for each span whose members the model now gives sections of different sizes, with each
+// member's size and the span's as recorded. Empty when nothing differs.
+std::vector<std::string> AssignedGeometryLines(const Model& model, const TDetailingMember& member);
+
 // A member Arrange leaves out without decisions (`Arranged` MemberNotArranged) keeps what it was
 // arranged from before (`before`, where it was), so that the next Arrange and a Save and Open
 // between still compare what holds it with that: decisions of no record (a digest of 0, never

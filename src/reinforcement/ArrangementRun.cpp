@@ -551,7 +551,7 @@ int ArrangeReinforcement(Model& model, Reporter& reporter, const std::function<v
     member.Decisions.reset();
     // The sections as the model stands now: a section changed since the member was made is
     // arranged and drawn as it is. A span whose members the model gives different sections has
-    // no one section to lay bars in: the member is left out.
+    // no one section to lay bars in: the member is left out (AssignedGeometryLines).
     std::vector<int> notOne;
     for (const SectionChange& change : RefreshSections(model, member, notOne)) {
       // A change below the saved decimals reads as none and is not said.
@@ -574,22 +574,23 @@ int ArrangeReinforcement(Model& model, Reporter& reporter, const std::function<v
     }
     const std::string otherSettings = ResultsOfOtherSettingsLine(model, member, computed);
     const std::vector<std::string> inside = SupportsSinceAssignment(model, member, before ? &*before : nullptr);
-    if (!notOne.empty() || !otherSettings.empty() || !inside.empty()) {
+    // A geometry the model no longer has (a joint moved, a span no longer straight or no longer of
+    // one section) is never laid: the member is left out until assigned again.
+    const std::vector<std::string> geometry = AssignedGeometryLines(model, member);
+    if (!geometry.empty() || !otherSettings.empty() || !inside.empty()) {
       member.MarkCount = 0;
       member.Arranged = MemberNotArranged;
       if (!otherSettings.empty()) {
         leftOut.Count(ReinforcementText::CountOtherSettings, name);
         named.Head(name, otherSettings);
       }
-      for (const std::string& line : inside) {
+      for (const std::string& line : geometry) {
         leftOut.Count(ReinforcementText::CountAssignment, name);
         named.Head(name, line);
       }
-      for (const int span : notOne) {
+      for (const std::string& line : inside) {
         leftOut.Count(ReinforcementText::CountAssignment, name);
-        named.Place(name, FormatText(member.Kind == 1 ? ReinforcementText::SectionNotOneAlongSpan
-                                                      : ReinforcementText::ColumnSectionNotOne,
-                                     {name, std::to_string(span)}));
+        named.Head(name, line);
       }
       KeepArrangedFrom(member, before);
       reporter.SetProgress(i * (100 / n));

@@ -165,33 +165,13 @@ std::string ColumnAxisLabel(const StanceIndex& index, const TDetailingMember& co
 
 }  // namespace
 
-StanceIndex::StanceIndex(const Model& model)
-    : model_(model), joints_(ElementIndex::Build(model.Nodes)), members_(ElementIndex::Build(model.Members)) {
-  for (std::size_t m = 0; m < model.Members.size(); ++m) {
-    const TGraphLine& member = model.Members[m];
-    for (const int joint : {static_cast<int>(member.NodeI), static_cast<int>(member.NodeJ)}) {
-      if (joint <= 0) continue;
-      if (static_cast<std::size_t>(joint) >= atJoint_.size()) atJoint_.resize(static_cast<std::size_t>(joint) + 1);
-      std::vector<int>& at = atJoint_[static_cast<std::size_t>(joint)];
-      if (at.empty() || at.back() != static_cast<int>(m)) at.push_back(static_cast<int>(m));
-    }
-  }
+StanceIndex::StanceIndex(const Model& model) : joints_(model) {
   for (const TTrucKT& axis : model.ArchAxes) {
     if (axis.Label.empty()) continue;
     if (const std::optional<ArchAxisLine> line = LineOfArchAxis(model, axis)) {
       axes_.push_back({CutShortText(axis.Label, 5), line->a, line->b});
     }
   }
-}
-
-const TGraphNode* StanceIndex::Joint(int number) const {
-  const int i = joints_.Find(number);
-  return i < 0 ? nullptr : &model_.Nodes[static_cast<std::size_t>(i)];
-}
-
-const std::vector<int>& StanceIndex::MembersAt(int joint) const {
-  static const std::vector<int> none;
-  return joint > 0 && static_cast<std::size_t>(joint) < atJoint_.size() ? atJoint_[static_cast<std::size_t>(joint)] : none;
 }
 
 ColumnStance StanceOf(const Model& model, const TDetailingMember& column, const StanceIndex& index) {

@@ -19,10 +19,10 @@ namespace quorvat {
 class StanceIndex {
  public:
   explicit StanceIndex(const Model& model);
-  const TGraphNode* Joint(int number) const;
+  const TGraphNode* Joint(int number) const { return joints_.Joint(number); }
   // The members with an end at the joint, as indexes into `Members`, in table order.
-  const std::vector<int>& MembersAt(int joint) const;
-  int MemberIndex(int number) const { return members_.Find(number); }
+  const std::vector<int>& MembersAt(int joint) const { return joints_.MembersAt(joint); }
+  int MemberIndex(int number) const { return joints_.MemberIndex(number); }
   // The labelled axes that name a line, in table order, each label cut to 5 characters.
   struct Axis {
     std::string label;
@@ -31,9 +31,7 @@ class StanceIndex {
   const std::vector<Axis>& Axes() const { return axes_; }
 
  private:
-  const Model& model_;
-  ElementIndex joints_, members_;
-  std::vector<std::vector<int>> atJoint_;  // by joint number
+  JointMembers joints_;
   std::vector<Axis> axes_;
 };
 

@@ -80,6 +80,22 @@ inline constexpr int SupportRemoved = 18474;
 inline constexpr int SupportMoved = 18475;
 inline constexpr int SpanWord = 18476;
 inline constexpr int SegmentWord = 18477;
+// A member whose geometry the model no longer has as assigned: the member, then the phrases, each
+// its first or last support away from where it was assigned (support, joint, distance), a span's
+// (segment's) length or level (the word, its number, now, then) or a joint off its line (joint,
+// the word, number, distance); a span whose members now have sections of different sizes:
+// member, the word, number, the members with their sizes (each "member", its number, b x h), the
+// span's b x h as recorded.
+inline constexpr int GeometryMoved = 18545;
+inline constexpr int MovedLength = 18546;
+inline constexpr int MovedLevel = 18547;
+inline constexpr int MovedOffLine = 18548;
+inline constexpr int MovedEnd = 18552;  // support, joint, distance
+inline constexpr int SectionsNotOneNow = 18549;
+inline constexpr int MemberSized = 18550;
+// A support that only a column standing on the beam met at Arrange, now held from below or beside:
+// member, the member holding it, support, joint, the word, number.
+inline constexpr int HeldNowUnderColumn = 18551;
 // A column's segment whose section or length changed: segment, sizes now, then.
 inline constexpr int ChangedSegmentSection = 18423;
 inline constexpr int ChangedSegmentLength = 18424;    // joint, the beam (width x depth) now, then

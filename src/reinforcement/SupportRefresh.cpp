@@ -59,24 +59,29 @@ std::vector<SectionChange> RefreshSections(const Model& model, TDetailingMember&
 }
 
 std::optional<SupportAcross> SupportAcrossNow(const Model& model, const TDetailingMember& member, int k) {
+  return SupportAcrossNow(JointMembers(model), member, k);
+}
+
+std::optional<SupportAcross> SupportAcrossNow(const JointMembers& index, const TDetailingMember& member, int k) {
+  const Model& model = index.model();
   const int spans = std::min<int>(member.SpanCount, MaxDetailingSpans);
   const TDetailingSupport& support = member.Supports[static_cast<std::size_t>(k - 1)];
-  const TGraphNode* joint = SupportJoint(model, support.Node);
+  const TGraphNode* joint = index.Joint(support.Node);
   if (joint == nullptr) return std::nullopt;
   // A model member of the span before or after the support that ends at its joint.
   for (int j = std::max(1, k - 1); j <= std::min(k, spans); ++j) {
     const TDetailingSpan& span = member.Spans[static_cast<std::size_t>(j - 1)];
     for (int m = 0; m < span.MemberCount && m < MaxSpanMembers; ++m) {
-      const int index = FindMemberIndex(model, span.SpanMembers[static_cast<std::size_t>(m)]);
-      if (index < 0) continue;
-      const TGraphLine& line = model.Members[static_cast<std::size_t>(index)];
+      const int listed = index.MemberIndex(span.SpanMembers[static_cast<std::size_t>(m)]);
+      if (listed < 0) continue;
+      const TGraphLine& line = model.Members[static_cast<std::size_t>(listed)];
       if (line.NodeI != support.Node && line.NodeJ != support.Node) continue;
-      const TGraphNode* i = SupportJoint(model, line.NodeI);
-      const TGraphNode* other = SupportJoint(model, line.NodeI == support.Node ? line.NodeJ : line.NodeI);
-      const TGraphNode* jEnd = SupportJoint(model, line.NodeJ);
+      const TGraphNode* i = index.Joint(line.NodeI);
+      const TGraphNode* other = index.Joint(line.NodeI == support.Node ? line.NodeJ : line.NodeI);
+      const TGraphNode* jEnd = index.Joint(line.NodeJ);
       if (i == nullptr || other == nullptr || jEnd == nullptr) continue;
       if (SupportPointsCoincide(SupportJointPoint(*i), SupportJointPoint(*jEnd))) continue;
-      return SupportAtJoint(model, static_cast<std::size_t>(index), support.Node, SupportJointPoint(*joint),
+      return SupportAtJoint(index, static_cast<std::size_t>(listed), support.Node, SupportJointPoint(*joint),
                             SupportJointPoint(*other), SupportJointPoint(*i), SupportJointPoint(*jEnd));
     }
   }
@@ -86,9 +91,10 @@ std::optional<SupportAcross> SupportAcrossNow(const Model& model, const TDetaili
 std::vector<SupportChange> RefreshSupports(const Model& model, TDetailingMember& member) {
   std::vector<SupportChange> changes;
   const int supports = std::min<int>(member.SupportCount, MaxDetailingSupports);
+  const JointMembers index(model);
   for (int k = 1; k <= supports; ++k) {
     TDetailingSupport& support = member.Supports[static_cast<std::size_t>(k - 1)];
-    std::optional<SupportAcross> found = SupportAcrossNow(model, member, k);
+    std::optional<SupportAcross> found = SupportAcrossNow(index, member, k);
     if (!found || !found->crossed) continue;
     SupportAcross& across = *found;
     if (across.label.empty() && !support.AxisLabel.view().empty()) {

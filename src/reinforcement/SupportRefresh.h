@@ -35,6 +35,7 @@ std::vector<SectionChange> RefreshSections(const Model& model, TDetailingMember&
 // member other than that one leaving its line there (crossed), with its width and axis; nothing
 // where its joint or no such member of its spans is in the model.
 std::optional<SupportAcross> SupportAcrossNow(const Model& model, const TDetailingMember& member, int k);
+std::optional<SupportAcross> SupportAcrossNow(const JointMembers& index, const TDetailingMember& member, int k);
 
 // Takes each support's width, axis offset and axis label from the member crossing the line there
 // (SupportAtJoint, as the assignment found them), for every support whose joint a model member of

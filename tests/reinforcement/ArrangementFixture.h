@@ -12,6 +12,7 @@
 #include "common/ModelBuilder.h"
 #include "common/TestHome.h"
 #include "core/Bien.h"
+#include "core/DetailingSpanMembers.h"
 #include "core/ResultFiles.h"
 
 namespace qvtest {
@@ -138,6 +139,21 @@ class ArrangementModel {
       member.Supports[k].Node = static_cast<std::uint16_t>(supports[k]);
       member.Supports[k].SupportKind = 1;
     }
+    // Laid along its supports' joints as the assignment lays it, where the model has them.
+    std::vector<quorvat::TPoint3> points;
+    for (const int joint : supports) {
+      const int index = quorvat::FindNodeIndex(model, joint);
+      if (index < 0) break;
+      const quorvat::TGraphNode& node = model.Nodes[static_cast<std::size_t>(index)];
+      points.push_back({node.X, node.Y, node.Z});
+    }
+    const bool laid = points.size() == supports.size() && !points.empty();
+    const quorvat::LaidSupports along = quorvat::LayAlongSupports(points, kind == 0, model.EmbedDepth);
+    if (laid) {
+      for (std::size_t k = 0; k < supports.size(); ++k) member.Supports[k].Position = along.positions[k];
+      member.StartPoint = {along.start.X, along.start.Y, along.start.Z};
+      member.EndPoint = {points.back().X, points.back().Y, points.back().Z};
+    }
     member.SpanCount = static_cast<std::uint8_t>(spanMembers.size());
     for (std::size_t s = 0; s < spanMembers.size(); ++s) {
       quorvat::TDetailingSpan& span = member.Spans[s];
@@ -146,6 +162,10 @@ class ArrangementModel {
       span.SectionB = b;
       span.SectionH = h;
       span.TypeHS = hs;
+      if (laid && s < along.lengths.size()) {
+        span.Length = along.lengths[s];
+        span.Elevation = along.levels[s];
+      }
     }
     EXPECT_TRUE(model.DetailingMembers.Add(member));
     return model.DetailingMembers[model.DetailingMembers.Count()];

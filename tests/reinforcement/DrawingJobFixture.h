@@ -92,6 +92,7 @@ inline quorvat::TDetailingMember TwoSegmentColumn(const std::string& name = "C1"
     span.SectionB = 0.3;
     span.SectionH = depths[j];
     span.Length = 3.0;
+    span.Elevation = positions[j];
     for (int t = 0; t < 3; ++t) span.Stirrups[t] = {8, 15.0};
   }
   column.Spans[1].TypeH = 0.0;

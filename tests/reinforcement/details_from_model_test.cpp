@@ -447,7 +447,10 @@ class PlaneFrame : public ::testing::Test {
 TEST_F(PlaneFrame, ASpanOfTwoSectionsIsNamedAndLeftOut) {
   frame.Member(10).SectionName = "D25X40";
   const std::string said = frame.AnalyseAndArrange();
-  EXPECT_NE(said.find("D1, span 1: the model gives its members sections of different sizes"), std::string::npos) << said;
+  EXPECT_NE(said.find("D1 is left out: the members of span 1 now have sections of different sizes (member 9 0.25 x 0.5, "
+                      "member 10 0.25 x 0.4; it was 0.25 x 0.5)"),
+            std::string::npos)
+      << said;
   EXPECT_EQ(frame.model.DetailingMembers[4].Arranged, MemberNotArranged);
   for (const int n : {1, 2, 3, 5}) EXPECT_EQ(frame.model.DetailingMembers[n].Arranged, MemberArranged) << n << said;
   frame.Draw();

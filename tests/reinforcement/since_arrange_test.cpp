@@ -133,7 +133,7 @@ TEST_F(ArrangedFrame, EachChangeAfterArrangeIsNamedOrCheckedAsItShouldBe) {
          t.F().model.Nodes[2].X = 6.5;
          t.F().model.Nodes[3].X = 6.5;
        },
-       FormatText(DrawingText::ChangedLength, {"1", "6.5", "6"}), ""},
+       FormatText(DrawingText::MovedLength, {GetText(DrawingText::SpanWord), "1", "6.5", "6"}), ""},
       {"support", [](ArrangedFrame& t) { t.F().model.Members[0].SectionName = "C60X60"; },
        std::string("support 1 (width"), ""},
       {"the column under support 2 deleted",
@@ -659,9 +659,10 @@ TEST(SupportsSinceAssignment, ASupportNoLongerHeldIsNeverLaidAsIfItStood) {
   }
 }
 
-// A beam bent at a support (a gable's ridge: its next span's member leaves its line there, and the
-// assignment gave the support that member's width) is held there as the assignment found it:
-// nothing is told, on the first Arrange as after it.
+// A beam bent at a support since its assignment (a gable's ridge: its next span's member leaves its
+// line there, and the assignment gave the support that member's width) is held there as the
+// assignment found it: the support is never told as removed, on the first Arrange as after it; the
+// bend itself, a geometry the model no longer has, leaves the beam out until assigned again.
 TEST(SupportsSinceAssignment, ABeamBentAtASupportIsHeldThereAsAssigned) {
   SwitchLanguage(LanguageEnglish);
   qvtest::ArrangementModel f;
@@ -679,7 +680,10 @@ TEST(SupportsSinceAssignment, ABeamBentAtASupportIsHeldThereAsAssigned) {
     SCOPED_TRACE(round);
     qvtest::RecordingReporter reporter;
     ArrangeReinforcement(f.model, reporter);
-    EXPECT_FALSE(Holds(reporter.messages, "D2 is left out")) << Joined(reporter.messages);
+    EXPECT_FALSE(Holds(reporter.messages, "was removed")) << Joined(reporter.messages);
+    EXPECT_TRUE(Holds(reporter.messages, FormatText(DrawingText::MovedOffLine,
+                                                    {"3", GetText(DrawingText::SpanWord), "1", "1"})))
+        << Joined(reporter.messages);
   }
 }
 
