@@ -1,5 +1,7 @@
 // Arranging 200 detailing members of five spans each from a design-result file of 20,000 records
-// (about 144 MB), against one plain read of that file: the run reads the file once.
+// (about 144 MB), against one plain read of that file: the run reads the file once. And Arrange on
+// a frame of 25,620 members that details 200 of them (bench::DetailedFrame): 100 column lines and
+// 100 beam lines of 20 spans on those columns.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -13,6 +15,7 @@
 #include "core/Reporter.h"
 #include "core/ResultFiles.h"
 #include "reinforcement/ArrangementRun.h"
+#include "reinforcement/DetailedFrame.h"
 
 using namespace quorvat;
 
@@ -118,5 +121,17 @@ static void BM_ArrangeTwoHundredBeams(benchmark::State& state) {
   state.counters["arranged"] = arranged;
 }
 BENCHMARK(BM_ArrangeTwoHundredBeams)->Unit(benchmark::kMillisecond);
+
+static void BM_ArrangeFrameMembers(benchmark::State& state) {
+  static bench::DetailedFrame frame("arrangement_bench_frame");
+  bench::QuietReporter reporter;
+  int arranged = 0;
+  for (auto _ : state) arranged = ArrangeReinforcement(frame.model, reporter);
+  state.counters["arranged"] = arranged;
+  if (arranged != bench::DetailedFrame::BeamLines + bench::DetailedFrame::ColumnLines) {
+    state.SkipWithError("the frame's members were not all arranged");
+  }
+}
+BENCHMARK(BM_ArrangeFrameMembers)->Unit(benchmark::kMillisecond);
 
 QUORVAT_BENCHMARK_MAIN()

@@ -2,6 +2,7 @@
 #include "core/BarRows.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -153,57 +154,83 @@ std::vector<PlaceRoom> LargestRooms(const std::vector<std::vector<PlaceRoom>>& s
   return rooms;
 }
 
-// The centres of `rooms` (the row's places, left to right) that keep at least `gap` clear between
-// the rooms of neighbouring places along every stretch (places that stand in no stretch together
-// never meet), the outer places against the sides `side` in: packed to the left (`fromLeft`) or to
-// the right. Empty where they cannot keep it.
-std::vector<double> PackedCentres(double width, double side, const std::vector<PlaceRoom>& rooms,
-                                  const std::vector<std::vector<PlaceRoom>>& stretches, double gap, bool fromLeft) {
-  const std::size_t n = rooms.size();
-  const auto index = [&rooms](int place) {
-    return static_cast<std::size_t>(
-        std::find_if(rooms.begin(), rooms.end(), [place](const PlaceRoom& r) { return r.place == place; }) - rooms.begin());
-  };
-  const double first = side + rooms.front().left, last = width - side - rooms.back().right;
-  std::vector<double> at(n);
-  for (std::size_t k = 0; k < n; ++k) at[k] = fromLeft ? side + rooms[k].left : width - side - rooms[k].right;
-  at.front() = first;
-  at.back() = last;
-  // Each neighbour pushes the next one on by the rooms they take there and the gap.
-  for (std::size_t step = 0; step < n; ++step) {
-    const std::size_t k = fromLeft ? step : n - 1 - step;
+// The places of a row beside each other along its stretches (places that stand in no stretch
+// together never meet), found once for the many gaps tried.
+class RowPacking {
+ public:
+  // `rooms`: the row's places, left to right; each place of `stretches` is one of them.
+  RowPacking(const std::vector<PlaceRoom>& rooms, const std::vector<std::vector<PlaceRoom>>& stretches)
+      : rooms_(rooms), before_(rooms.size()), after_(rooms.size()) {
+    const auto index = [&rooms](int place) {
+      return static_cast<std::size_t>(
+          std::find_if(rooms.begin(), rooms.end(), [place](const PlaceRoom& r) { return r.place == place; }) - rooms.begin());
+    };
     for (const std::vector<PlaceRoom>& stretch : stretches) {
       for (std::size_t i = 1; i < stretch.size(); ++i) {
         const std::size_t a = index(stretch[i - 1].place), b = index(stretch[i].place);
-        const double apart = stretch[i - 1].right + gap + stretch[i].left;
-        if (fromLeft && b == k) at[k] = std::max(at[k], at[a] + apart);
-        if (!fromLeft && a == k) at[k] = std::min(at[k], at[b] - apart);
+        assert(a < rooms.size() && b < rooms.size());
+        before_[b].push_back({a, stretch[i - 1].right, stretch[i].left});
+        after_[a].push_back({b, stretch[i - 1].right, stretch[i].left});
       }
     }
   }
-  const double tolerance = 1e-9 * std::max(1.0, width);
-  for (std::size_t k = 0; k < n; ++k) {
-    if (at[k] < side + rooms[k].left - tolerance || at[k] > width - side - rooms[k].right + tolerance) return {};
+
+  // The centres of the places that keep at least `gap` clear between the rooms of neighbouring
+  // places along every stretch, the outer places against the sides `side` in: packed to the left
+  // (`fromLeft`) or to the right. Empty where they cannot keep it.
+  std::vector<double> Centres(double width, double side, double gap, bool fromLeft) const {
+    const std::vector<PlaceRoom>& rooms = rooms_;
+    const std::size_t n = rooms.size();
+    const double first = side + rooms.front().left, last = width - side - rooms.back().right;
+    std::vector<double> at(n);
+    for (std::size_t k = 0; k < n; ++k) at[k] = fromLeft ? side + rooms[k].left : width - side - rooms[k].right;
+    at.front() = first;
+    at.back() = last;
+    // Each neighbour pushes the next one on by the rooms they take there and the gap.
+    for (std::size_t step = 0; step < n; ++step) {
+      const std::size_t k = fromLeft ? step : n - 1 - step;
+      for (const Beside& beside : (fromLeft ? before_ : after_)[k]) {
+        const double apart = beside.leftRoom + gap + beside.rightRoom;
+        at[k] = fromLeft ? std::max(at[k], at[beside.other] + apart) : std::min(at[k], at[beside.other] - apart);
+      }
+    }
+    const double tolerance = 1e-9 * std::max(1.0, width);
+    for (std::size_t k = 0; k < n; ++k) {
+      if (at[k] < side + rooms[k].left - tolerance || at[k] > width - side - rooms[k].right + tolerance) return {};
+    }
+    if (std::fabs(at.front() - first) > tolerance || std::fabs(at.back() - last) > tolerance) return {};
+    return at;
   }
-  if (std::fabs(at.front() - first) > tolerance || std::fabs(at.back() - last) > tolerance) return {};
-  return at;
-}
+
+ private:
+  // A place beside another on a stretch: the other's place among the rooms, the room the left one
+  // of the two takes there to its right and the right one to its left.
+  struct Beside {
+    std::size_t other;
+    double leftRoom;
+    double rightRoom;
+  };
+  const std::vector<PlaceRoom>& rooms_;
+  std::vector<std::vector<Beside>> before_;  // by place: its neighbours to the left, stretch by stretch
+  std::vector<std::vector<Beside>> after_;   // and to the right
+};
 
 // The largest clear gap the places of `stretches` keep between neighbours along every stretch, and
 // their centres then: halfway between the places packed to the left and to the right at that gap,
 // which keeps it too (each bound is a difference of two centres).
 std::pair<double, std::vector<double>> SpreadPlaces(double width, double side, const std::vector<PlaceRoom>& rooms,
                                                     const std::vector<std::vector<PlaceRoom>>& stretches) {
+  const RowPacking packing(rooms, stretches);
   double low = -width, high = width;
-  if (PackedCentres(width, side, rooms, stretches, low, true).empty()) return {low, {}};
+  if (packing.Centres(width, side, low, true).empty()) return {low, {}};
   // Halved to the last digit a double holds.
   for (int k = 0; k < 200; ++k) {
     const double mid = (low + high) / 2;
     if (!(low < mid && mid < high)) break;
-    (PackedCentres(width, side, rooms, stretches, mid, true).empty() ? high : low) = mid;
+    (packing.Centres(width, side, mid, true).empty() ? high : low) = mid;
   }
-  const std::vector<double> left = PackedCentres(width, side, rooms, stretches, low, true);
-  const std::vector<double> right = PackedCentres(width, side, rooms, stretches, low, false);
+  const std::vector<double> left = packing.Centres(width, side, low, true);
+  const std::vector<double> right = packing.Centres(width, side, low, false);
   std::vector<double> at(rooms.size());
   for (std::size_t k = 0; k < at.size(); ++k) at[k] = right.empty() ? left[k] : (left[k] + right[k]) / 2;
   return {low, at};
@@ -211,20 +238,27 @@ std::pair<double, std::vector<double>> SpreadPlaces(double width, double side, c
 
 }  // namespace
 
-std::vector<FixedPlace> FixedRowPlaces(double width, double side, const std::vector<RowRun>& runs, double same) {
+FixedRow FixedRowOf(double width, double side, const std::vector<RowRun>& runs, double same) {
   const std::vector<std::vector<PlaceRoom>> stretches = StretchRooms(runs, same);
   const std::vector<PlaceRoom> rooms = LargestRooms(stretches);
-  if (std::none_of(rooms.begin(), rooms.end(), [](const PlaceRoom& room) { return room.pair; })) return {};
+  FixedRow row;
+  row.gap = width;
+  if (std::none_of(rooms.begin(), rooms.end(), [](const PlaceRoom& room) { return room.pair; })) return row;
   if (rooms.size() == 1) {
     // One place stands at its side, or in the middle.
     const PlaceRoom& room = rooms.front();
     const double at = room.place > 0 ? side + room.left : room.place < 0 ? width - side - room.right : width / 2;
-    return {{room.place, at}};
+    row.places = {{room.place, at}};
+    return row;
   }
-  const std::vector<double> centres = SpreadPlaces(width, side, rooms, stretches).second;
-  std::vector<FixedPlace> fixed;
-  for (std::size_t k = 0; k < rooms.size() && k < centres.size(); ++k) fixed.push_back({rooms[k].place, centres[k]});
-  return fixed;
+  const auto [gap, centres] = SpreadPlaces(width, side, rooms, stretches);
+  row.gap = gap;
+  for (std::size_t k = 0; k < rooms.size() && k < centres.size(); ++k) row.places.push_back({rooms[k].place, centres[k]});
+  return row;
+}
+
+std::vector<FixedPlace> FixedRowPlaces(double width, double side, const std::vector<RowRun>& runs, double same) {
+  return FixedRowOf(width, side, runs, same).places;
 }
 
 double FixedRowGap(double width, double side, const std::vector<RowRun>& runs, double same) {

@@ -72,6 +72,14 @@ std::vector<std::vector<double>> RowCentresAtPlaces(double width, double side, c
 // sets fewer than two places); the unit of its arguments.
 double FixedRowGap(double width, double side, const std::vector<RowRun>& runs, double same);
 
+// Both at once, the places worked out once: FixedRowPlaces, and FixedRowGap where it sets places
+// (`width` where it sets none).
+struct FixedRow {
+  std::vector<FixedPlace> places;
+  double gap = 0.0;
+};
+FixedRow FixedRowOf(double width, double side, const std::vector<RowRun>& runs, double same);
+
 // The least clear distance between the bars of neighbouring places of a row standing at `centres`
 // (per line, as RowCentres gives them) of `lines`, a lap's two touching pieces one place; `width`
 // when the row holds fewer than two places.

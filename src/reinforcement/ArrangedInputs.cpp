@@ -315,12 +315,12 @@ std::vector<bool> DetailedModelMembers(const Model& model) {
   return wanted;
 }
 
-TDecisionInputs ArrangedFrom(const Model& model, const TDetailingMember& member, const DesignResultIndex& results) {
+namespace {
+
+// What `member` is arranged from, its sections and supports as `now` holds them.
+TDecisionInputs InputsOf(const Model& model, const TDetailingMember& member, const TDetailingMember& now,
+                         const DesignResultIndex& results) {
   TDecisionInputs inputs;
-  TDetailingMember now = member;
-  std::vector<int> notOne;
-  RefreshSections(model, now, notOne);
-  RefreshSupports(model, now);
   const int spans = std::min<int>(now.SpanCount, MaxDetailingSpans);
   for (int j = 0; j < spans; ++j) {
     const TDetailingSpan& span = now.Spans[static_cast<std::size_t>(j)];
@@ -341,6 +341,21 @@ TDecisionInputs ArrangedFrom(const Model& model, const TDetailingMember& member,
   inputs.Materials = DesignValuesOf(model, member).materials;
   inputs.Demands = DemandsOf(model, member, results);
   return inputs;
+}
+
+}  // namespace
+
+TDecisionInputs ArrangedFrom(const Model& model, const TDetailingMember& member, const DesignResultIndex& results) {
+  TDetailingMember now = member;
+  std::vector<int> notOne;
+  RefreshSections(model, now, notOne);
+  RefreshSupports(model, now);
+  return InputsOf(model, member, now, results);
+}
+
+TDecisionInputs ArrangedFromRefreshed(const Model& model, const TDetailingMember& member,
+                                      const DesignResultIndex& results) {
+  return InputsOf(model, member, member, results);
 }
 
 std::vector<std::string> SpanMemberChanges(const TDetailingMember& member, const TDecisionInputs& then) {

@@ -25,6 +25,11 @@ std::vector<bool> DetailedModelMembers(const Model& model);
 // design results `results` ask of each span, as the span preparation reads them (none when the
 // results cannot be read or a span cannot be prepared).
 TDecisionInputs ArrangedFrom(const Model& model, const TDetailingMember& member, const DesignResultIndex& results);
+// The same for a member whose sections and supports were just taken from the model as it stands
+// (RefreshSections, RefreshSupports), as Arrange takes them before it lays a member's bars: they are
+// not taken again.
+TDecisionInputs ArrangedFromRefreshed(const Model& model, const TDetailingMember& member,
+                                      const DesignResultIndex& results);
 
 // A member drawn as it was decided, against the model as it stands.
 struct SinceArrange {

@@ -324,7 +324,8 @@ void ArrangeMemberOnce(Model& model, TDetailingMember& member, ArrangementWork& 
       if (column) RaiseColumnTies(member, work.notes);
       member.Decisions = DecideDrawing(model, member, work.Stances(), stockLength);
       // And what it was arranged from, for Export to compare with the model as it then stands.
-      member.Decisions->Inputs = ArrangedFrom(model, member, results);
+      // The member's sections and supports were taken from the model before its bars were laid.
+      member.Decisions->Inputs = ArrangedFromRefreshed(model, member, results);
       for (const ArrangementNote& note : CheckStepAnchorages(member.Decisions->ShortAnchorages, UnitsPerMetre(model))) {
         work.notes.push_back(note);
       }

@@ -115,25 +115,56 @@ bool Upright(const Model& model, const TGraphLine& line) {
 
 std::vector<double> SupportCagesOf(const Model& model, const TDetailingMember& member) {
   const double toCm = LengthUnitFactor(ModelLengthUnit(model), LengthUnitCentimetre);
-  std::vector<double> cages;
-  for (int k = 1; k <= member.SupportCount && k <= MaxDetailingSupports; ++k) {
-    const int node = member.Supports[static_cast<std::size_t>(k - 1)].Node;
-    double cage = 0.0;  // cm
-    for (const TGraphLine& line : model.Members) {
-      if (node == 0 || (line.NodeI != node && line.NodeJ != node)) continue;
-      const auto design = std::find_if(model.ConcreteDesigns.begin(), model.ConcreteDesigns.end(),
-                                       [&](const TTKeBT& d) { return d.Name == line.DesignName; });
-      if (design == model.ConcreteDesigns.end() || !(design->Kind.view() == "COT" || Upright(model, line))) continue;
-      const TTDThanh* section = SectionNamed(model, line.SectionName);
-      const auto [b, h] = SpanSectionSize(section);
-      const double largest = design->MaxBarDiameter / 10.0;
-      const double tie = design->StirrupDiameter / 10.0;
-      const LeastConcrete least = LeastConcreteOf(true, std::max(b, h) * toCm, tie);
-      const BarCover cover(std::max(design->Cover1, design->Cover2) * toCm, least.overBar, least.toStirrupInside);
-      cage = std::max(cage, ColumnBarCentre(cover, largest) + largest / 2);
-    }
-    cages.push_back(cage / toCm);
+  const int supports = std::min<int>(member.SupportCount, MaxDetailingSupports);
+  // The supports by their joints, so that one walk of the model's members finds the columns at all
+  // of them, each support's in table order.
+  std::vector<std::pair<int, int>> atJoint;  // joint, support from 0
+  for (int k = 0; k < supports; ++k) {
+    const int node = member.Supports[static_cast<std::size_t>(k)].Node;
+    if (node != 0) atJoint.emplace_back(node, k);
   }
+  std::sort(atJoint.begin(), atJoint.end());
+  std::vector<double> cages(static_cast<std::size_t>(supports), 0.0);  // cm
+  if (atJoint.empty()) return cages;
+  // The design setting of the members met, found once for a run of members of one name.
+  const std::string* lastName = nullptr;
+  const TTKeBT* lastDesign = nullptr;
+  const auto designNamed = [&](const std::string& name) {
+    if (lastName == nullptr || *lastName != name) {
+      const auto found = std::find_if(model.ConcreteDesigns.begin(), model.ConcreteDesigns.end(),
+                                      [&](const TTKeBT& d) { return d.Name == name; });
+      lastDesign = found == model.ConcreteDesigns.end() ? nullptr : &*found;
+      lastName = &name;
+    }
+    return lastDesign;
+  };
+  const int lowest = atJoint.front().first, highest = atJoint.back().first;
+  for (const TGraphLine& line : model.Members) {
+    const bool nearI = line.NodeI >= lowest && line.NodeI <= highest;
+    const bool nearJ = line.NodeJ >= lowest && line.NodeJ <= highest;
+    if (!nearI && !nearJ) continue;
+    const auto first = std::lower_bound(atJoint.begin(), atJoint.end(), std::pair<int, int>{std::min<int>(line.NodeI, line.NodeJ), -1});
+    bool measured = false;
+    double reach = 0.0;  // cm; none where the member is no column of concrete design
+    for (auto at = first; at != atJoint.end() && at->first <= std::max<int>(line.NodeI, line.NodeJ); ++at) {
+      if (at->first != line.NodeI && at->first != line.NodeJ) continue;
+      if (!measured) {
+        measured = true;
+        const TTKeBT* design = designNamed(line.DesignName);
+        if (design == nullptr || !(design->Kind.view() == "COT" || Upright(model, line))) break;
+        const TTDThanh* section = SectionNamed(model, line.SectionName);
+        const auto [b, h] = SpanSectionSize(section);
+        const double largest = design->MaxBarDiameter / 10.0;
+        const double tie = design->StirrupDiameter / 10.0;
+        const LeastConcrete least = LeastConcreteOf(true, std::max(b, h) * toCm, tie);
+        const BarCover cover(std::max(design->Cover1, design->Cover2) * toCm, least.overBar, least.toStirrupInside);
+        reach = ColumnBarCentre(cover, largest) + largest / 2;
+      }
+      double& cage = cages[static_cast<std::size_t>(at->second)];
+      cage = std::max(cage, reach);
+    }
+  }
+  for (double& cage : cages) cage /= toCm;
   return cages;
 }
 

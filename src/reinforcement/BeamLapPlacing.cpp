@@ -98,8 +98,9 @@ RowStand SpanHolds(const std::vector<FaceMark>& marks, const std::vector<FaceLin
   stand.span = span;
   if (span < 1 || span > static_cast<int>(beam.spanWidths.size())) return stand;
   const SpanRow row = RowInSpan(marks, lines, m, span, beam, coverMm);
-  if (FixedRowPlaces(row.width, row.side, row.runs, 1e-6 * beam.unitsPerMetre).empty()) return stand;
-  stand.clear = FixedRowGap(row.width, row.side, row.runs, 1e-6 * beam.unitsPerMetre);
+  const FixedRow fixed = FixedRowOf(row.width, row.side, row.runs, 1e-6 * beam.unitsPerMetre);
+  if (fixed.places.empty()) return stand;
+  stand.clear = fixed.gap;
   stand.need = LeastClearSpacing(marks[m].bar.top, row.largest / 10.0) * 10.0;
   stand.holds = stand.clear >= stand.need - 1e-9;
   return stand;

@@ -194,6 +194,21 @@ TEST(BarPlacement, ARowHoldingALapsPairSetsItsPlacesOnceAtEqualClearGaps) {
   EXPECT_TRUE(FixedRowPlaces(300, 32, {{{{1, -1}, 22}, 0, 10}, {{{0}, 18}, 2, 8}}, 1e-6).empty());
   // Pieces that only meet end to end are no pair.
   EXPECT_TRUE(FixedRowPlaces(300, 32, {{{{1, -1}, 22}, 0, 5}, {{{1, -1}, 22}, 5, 10}}, 1e-6).empty());
+
+  // Both at once as each alone, to the last bit; the gap where places are set, else the width.
+  const std::vector<RowRun> lone = {{{{1, -1}, 22}, 0, 4}, {{{1, -1}, 22}, 3, 10}};
+  const std::vector<RowRun> none = {{{{1, -1}, 22}, 0, 10}, {{{0}, 18}, 2, 8}};
+  const std::vector<const std::vector<RowRun>*> cases = {&span, &right, &both, &ends, &lone, &none};
+  for (const std::vector<RowRun>* runs : cases) {
+    const FixedRow row = FixedRowOf(300, 32, *runs, 1e-6);
+    const std::vector<FixedPlace> places = FixedRowPlaces(300, 32, *runs, 1e-6);
+    ASSERT_EQ(row.places.size(), places.size());
+    for (std::size_t k = 0; k < places.size(); ++k) {
+      EXPECT_EQ(row.places[k].place, places[k].place);
+      EXPECT_EQ(row.places[k].centre, places[k].centre);
+    }
+    EXPECT_EQ(row.gap, places.empty() ? 300.0 : FixedRowGap(300, 32, *runs, 1e-6));
+  }
 }
 
 // Every row's corner bars stand at one side inset, by hand (mm), a 300 x 600 beam with 8 mm
