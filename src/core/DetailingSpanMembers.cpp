@@ -257,6 +257,12 @@ std::vector<GeometryMove> GeometrySinceAssignment(const JointMembers& index, con
   const double along = member.Supports[static_cast<std::size_t>(supports - 1)].Position - member.Supports[0].Position;
   const bool endsKept = measured && along > tolerance &&
                         std::fabs(away({start[0], start[1], start[2]}, member.EndPoint) - along) <= tolerance;
+  // A member assigned straight (its supports as far apart as its spans are long) is held to its
+  // whole line; one assigned with a bend at a support (a gable's rafters at the ridge) to each
+  // span's own line.
+  double spanSum = 0.0;
+  for (int j = 1; j <= spans; ++j) spanSum += member.Spans[static_cast<std::size_t>(j - 1)].Length;
+  const bool wholeLine = !measured || std::fabs(along - spanSum) <= tolerance * spans;
   for (const int k : {1, supports}) {
     if (!endsKept) break;
     const double distance = away(k == 1 ? laid.start : points.back(), k == 1 ? member.StartPoint : member.EndPoint);
@@ -274,7 +280,7 @@ std::vector<GeometryMove> GeometrySinceAssignment(const JointMembers& index, con
     if (measured && std::fabs(level - span.Elevation) > tolerance) {
       moves.push_back({GeometryMove::Kind::Level, j, 0, level, span.Elevation});
     }
-    // The joints of its members against the member's line: the farthest off it.
+    // The joints of its members against the member's line (or the span's own), the farthest off it.
     GeometryMove off{GeometryMove::Kind::OffLine, j, 0, tolerance, 0.0};
     for (int m = 0; m < span.MemberCount && m < MaxSpanMembers; ++m) {
       const int listed = index.MemberIndex(span.SpanMembers[static_cast<std::size_t>(m)]);
@@ -283,7 +289,10 @@ std::vector<GeometryMove> GeometrySinceAssignment(const JointMembers& index, con
       for (const int node : {line.NodeI, line.NodeJ}) {
         const TGraphNode* joint = index.Joint(node);
         if (joint == nullptr) continue;
-        const double distance = DistanceFromLine({joint->X, joint->Y, joint->Z}, points.front(), points.back());
+        const double distance = wholeLine ? DistanceFromLine({joint->X, joint->Y, joint->Z}, points.front(), points.back())
+                                          : DistanceFromLine({joint->X, joint->Y, joint->Z},
+                                                             points[static_cast<std::size_t>(j - 1)],
+                                                             points[static_cast<std::size_t>(j)]);
         if (distance > off.now) {
           off.joint = node;
           off.now = distance;

@@ -61,7 +61,7 @@ LaidSupports LayAlongSupports(const std::vector<TPoint3>& points, bool column, d
 // moved or turned; `span` is then the support's number, `now` the distance);
 // a span (a column's segment) whose length or level, taken from its supports' joints as the
 // assignment takes them (LayAlongSupports), differs from the record's; a span with a joint of its
-// members off the line through the member's first and last supports (its members no longer lie on
+// members off the line through the member's first and last supports, or through its span's two supports where the member was assigned with a bend at a support (its members no longer lie on
 // one line; the farthest such joint of each span, with its distance). Spans are from 1. A member
 // with a support whose joint the model no longer has is not compared (SpanBreakOf names it). Only
 // what the record keeps is compared: lengths and levels where it holds a span's length (the

@@ -533,9 +533,11 @@ TEST(HeavyFrameBeam, ABeamWhoseRowCannotHoldItsLapsTakesFewerLargerBars) {
   EXPECT_NE(a.messages.find(named), std::string::npos) << named << "\n" << a.messages;
   const std::string counted = FormatText(ReinforcementText::CountFewerLargerBars, {"1"});
   EXPECT_NE(a.messages.find(counted), std::string::npos) << counted << "\n" << a.messages;
+  // The face's line up to its first figure: other paragraphs (the covers raised) name the top face too.
   const std::string top =
-      FormatText(ReinforcementText::FewerLargerBars, {"D1", GetText(ReinforcementText::FaceTop), "", "", "", ""});
-  EXPECT_EQ(a.messages.find(top.substr(0, top.find(':'))), std::string::npos) << "the top was laid by itself";
+      FormatText(ReinforcementText::FewerLargerBars, {"D1", GetText(ReinforcementText::FaceTop), "\x01", "", "", ""});
+  EXPECT_EQ(a.messages.find(top.substr(0, top.find('\x01'))), std::string::npos) << "the top was laid by itself\n"
+                                                                                 << a.messages;
   const drawgen::DrawingData data = qvtest::ReadJobBack(a.model, DefaultStockLength);
   ASSERT_EQ(data.BeamCount, 1);
   EXPECT_GE(ExpectLapsBuildable(data.Beams[1]), 6);  // each corner at each of the three inner supports

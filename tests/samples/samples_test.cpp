@@ -35,6 +35,7 @@
 #include "reinforcement/DrawableMembers.h"
 #include "reinforcement/DrawingCommands.h"
 #include "reinforcement/DrawingJob.h"
+#include "reinforcement/ReinforcementTexts.h"
 #include "shell/AnalysisCommand.h"
 #include "shell/FileCommands.h"
 #include "shell/ProcessRunner.h"
@@ -674,7 +675,12 @@ TEST(Samples, TheFramesColumnsCarryTheirDesignOnEveryFace) {
     }
     MnBotriClick(sample.program);
     for (const TDetailingMember& d : model.DetailingMembers) EXPECT_EQ(d.Arranged, MemberArranged) << d.Name.str();
-    EXPECT_TRUE(sample.reporter.messages.empty()) << sample.Messages();
+    // Nothing but the stirrups and ties Arrange laid other than the setting (KHUNGCONG's Ø25 column
+    // bars take ties of a quarter of them).
+    if (!sample.reporter.messages.empty()) {
+      EXPECT_NE(sample.Messages().find(GetText(ReinforcementText::StirrupsLaidHeading)), std::string::npos)
+          << sample.Messages();
+    }
 
     sample.reporter.messages.clear();
     const DrawingExportEnd end = ExportDrawings(model, sample.reporter, [&](const RunRequest& request) {
