@@ -875,6 +875,9 @@ constexpr double LargestRunningBendDegrees = 45.0;
 // that such a joint holds nothing even for a member without compression (a beam's flange).
 constexpr double LeastNeedShare = 1e-6;
 
+// Forces of bars on a joint closer than this share of the larger are the same force.
+constexpr double SameResistanceShare = 1e-9;
+
 // A joint held by the frame may move with the frame under the needs of every brace in it (the
 // sway of a tall braced tower): at most this, in units of the motion a brace is judged on, where
 // a joint that only the ground springs hold moves some millionfold.
@@ -1210,6 +1213,12 @@ void JudgeLines(const FrameModel& frame, const std::vector<double>& compression,
         if (!fj.restrained[d]) springPart += fj.springs[d] * u[joint](static_cast<Eigen::Index>(d)) * j.across(static_cast<Eigen::Index>(d));
       Hold best{j.joint, HoldKind::Spring, 0, 0, j.spring, j.need};
       double bestPart = springPart, ownPart = -1.0;
+      // Bars that resist alike (the beams either side of a joint of a regular frame) differ only by
+      // round-off, which the unit system and the order of the factorisation change: the first of
+      // them names the hold.
+      const auto beyond = [](double part, double best) {
+        return part > best + SameResistanceShare * std::max(std::fabs(part), std::fabs(best));
+      };
       std::optional<Hold> own;
       for (const std::size_t b : pins.BarsAt()[joint]) {
         const PinJointedFrame::Bar& bar = pins.Bars()[b];
@@ -1219,11 +1228,11 @@ void JudgeLines(const FrameModel& frame, const std::vector<double>& compression,
         const bool ownMember = bar.member >= 0 && std::find(line.members.begin(), line.members.end(),
                                                             static_cast<std::size_t>(bar.member)) != line.members.end();
         if (ownMember) {
-          if (part > ownPart) {
+          if (beyond(part, ownPart)) {
             ownPart = part;
             own = h;
           }
-        } else if (part > bestPart) {
+        } else if (beyond(part, bestPart)) {
           bestPart = part;
           best = h;
         }

@@ -31,7 +31,10 @@ PinJointedFrame::PinJointedFrame(const FrameModel& frame) : frame_(frame), barsA
                            frame.joints[static_cast<std::size_t>(member.jointI)].position)
                               .norm();
     if (!(length > 0.0)) continue;
-    const double share = member.behaviour == MemberBehaviour::Frame ? 1.0 : OneWayShare;
+    // A truss member (pinned at both ends) pushes as well as it pulls.
+    const bool oneWay =
+        member.behaviour == MemberBehaviour::TensionOnly || member.behaviour == MemberBehaviour::CompressionOnly;
+    const double share = oneWay ? OneWayShare : 1.0;
     addBar(member.jointI, member.jointJ, share * member.E * member.A / length, static_cast<int>(m), -1);
   }
   for (std::size_t p = 0; p < frame.plates.size(); ++p) {
@@ -67,6 +70,10 @@ PinJointedFrame::PinJointedFrame(const FrameModel& frame) : frame_(frame), barsA
             const int ub = unknown_[static_cast<std::size_t>(ends[eb]) * 3 + db];
             if (ua < 0 || ub < 0 || ua > ub) continue;
             const double v = bar.stiffness * e(static_cast<Eigen::Index>(da)) * e(static_cast<Eigen::Index>(db));
+            // A bar along a global axis couples nothing across it: no entry at all, so that the
+            // directions of an orthogonal frame stay apart in the factor (its fill stays that of
+            // plane frames, not of a solid).
+            if (v == 0.0) continue;
             entries.emplace_back(ua, ub, ea == eb ? v : -v);
           }
   }

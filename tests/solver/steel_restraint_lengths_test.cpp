@@ -384,12 +384,16 @@ enum class MidJoint {
   Support, Purlin, Stub, Bracket, SoftSpring, ShortSpring, StiffSpring,
   // an IDH 20 to a joint held only in the other horizontal direction, or only vertically (a roller)
   FarHeldAcrossOnly, FarOnRoller,
-  // a pinned tie to the middle of an equal column beside it, loaded alike: both sway together
-  TieToTwin,
+  // a pinned tie to the middle of an equal column beside it, loaded alike: both sway together;
+  // the same with the twin's middle tied on by a pinned IDH 20 to a joint held both ways: held
+  TieToTwin, TieToHeldTwin,
   // a triangle from the middle joint to a knee and back to the column's own head
   KneeToOwnHead,
   // the middle joint stands 3 mm off the column's line, nothing else there
   Crooked,
+  // a level IDH 20 pinned at both ends (a truss member) from the middle joint to a support 1000
+  // along the other direction and 55.6 along this one: it holds across by its axial stiffness alone
+  SkewTie,
 };
 struct HoldCase {
   MidJoint what;
@@ -449,7 +453,8 @@ std::string HoldModel(const std::vector<HoldCase>& cases, double load, const Uni
                       (hc.what == MidJoint::FarOnRoller ? "001000" : across) + "\n";
         break;
       }
-      case MidJoint::TieToTwin: {
+      case MidJoint::TieToTwin:
+      case MidJoint::TieToHeldTwin: {
         const int twinBase = addJoint(x + dx, dy, 0), twinMid = addJoint(x + dx, dy, 320),
                   twinHead = addJoint(x + dx, dy, 640);
         addMember(twinBase, twinMid, "TUBE", false);
@@ -459,6 +464,12 @@ std::string HoldModel(const std::vector<HoldCase>& cases, double load, const Uni
         loads += "  " + std::to_string(twinHead) + " F=0,0," + n(-load * f) + ",0,0,0\n";
         addMember(mid, twinMid, "I20", false);
         behaviours += "  " + std::to_string(member) + " DB=DAN\n";
+        if (hc.what == MidJoint::TieToHeldTwin) {
+          const int far = addJoint(x + 2.0 * dx, 2.0 * dy, 320);
+          addMember(twinMid, far, "I20", false);
+          behaviours += "  " + std::to_string(member) + " DB=DAN\n";
+          restraints += "  " + std::to_string(far) + " BIENC=110000\n";
+        }
         break;
       }
       case MidJoint::KneeToOwnHead: {
@@ -468,6 +479,13 @@ std::string HoldModel(const std::vector<HoldCase>& cases, double load, const Uni
         break;
       }
       case MidJoint::Crooked: break;
+      case MidJoint::SkewTie: {
+        const int far = addJoint(x + (hc.alongY ? 1000.0 : 55.6), hc.alongY ? 55.6 : 1000.0, 320);
+        addMember(mid, far, "I20", false);
+        behaviours += "  " + std::to_string(member) + " DB=DAN\n";
+        restraints += "  " + std::to_string(far) + " BIENC=111000\n";
+        break;
+      }
       case MidJoint::SoftSpring:
       case MidJoint::ShortSpring:
       case MidJoint::StiffSpring: {
@@ -499,10 +517,15 @@ TEST_F(SteelRestraints, OnlyWhatIsItselfHeldHoldsAMember) {
   // nothing holds nothing (the bracket's 0.05 T at 100 cm bends the column a little: 1.053 / 0.953);
   // a purlin pinned at its far end holds. What moves with the joint holds nothing either: a member
   // to a joint held only in another direction (across the other way, or vertically on a roller),
-  // a pinned tie to an equal column beside it that sways with it, a triangle back to the column's
+  // a pinned tie to an equal column beside it that sways with it (tied on from that column to a
+  // held joint, the tie holds), a triangle back to the column's
   // own head (it turns about the head); the roller and the triangle take a little of the load off
   // the column. A middle joint 3 mm off the line is a bend, not a hold:
-  // the column runs over 640, with the bending the crook itself gives (at most 0.1 more).
+  // the column runs over 640, with the bending the crook itself gives (at most 0.1 more). A level
+  // pinned IDH 20 at a skew, l = sqrt(1000^2 + 55.6^2) = 1001.5445, holds across with E A / l
+  // (55.6 / l)^2 = 2100 x 26.8 / 1001.5445 x 0.0030819 = 0.17318 T/cm, 1.49 (1.65) times the need:
+  // it holds, as a member that pushes as well as it pulls (at half of it, as one of a crossed pair
+  // of tension-only braces counts, it would not).
   struct Row {
     MidJoint what;
     bool held;
@@ -521,8 +544,10 @@ TEST_F(SteelRestraints, OnlyWhatIsItselfHeldHoldsAMember) {
       {MidJoint::FarHeldAcrossOnly, false, "holding nothing: member "},
       {MidJoint::FarOnRoller, false, "holding nothing: member ", 0.0015, 0.02},
       {MidJoint::TieToTwin, false, "holding nothing: member "},
+      {MidJoint::TieToHeldTwin, true, "(member "},
       {MidJoint::KneeToOwnHead, false, "holding nothing: member ", 0.01, 0.04},
       {MidJoint::Crooked, false, ", bending at joint ", 0.1},
+      {MidJoint::SkewTie, true, "(member "},
   };
   std::vector<HoldCase> cases;
   for (const bool alongY : {false, true})
