@@ -1,20 +1,29 @@
 // Arranging 200 detailing members of five spans each from a design-result file of 20,000 records
 // (about 144 MB), against one plain read of that file: the run reads the file once. And Arrange on
 // a frame of 25,620 members that details 200 of them (bench::DetailedFrame): 100 column lines and
-// 100 beam lines of 20 spans on those columns.
+// 100 beam lines of 20 spans on those columns. And the model as it stands compared with what the
+// frame's members were arranged from, as Export compares them.
+// QUORVAT_BENCH_ARRANGED names a folder to keep each Arrange's last run in: the side files the
+// model then saves (<benchmark>.dnv, .dam) and Arrange's message (<benchmark>.txt), so that two
+// builds' decisions can be compared byte for byte.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "BenchMain.h"
 #include "core/Bien.h"
 #include "core/Reporter.h"
 #include "core/ResultFiles.h"
+#include "modelfile/DetailingSideFiles.h"
+#include "reinforcement/ArrangedInputs.h"
 #include "reinforcement/ArrangementRun.h"
+#include "reinforcement/StockLengthSetting.h"
 #include "reinforcement/DetailedFrame.h"
 
 using namespace quorvat;
@@ -26,11 +35,17 @@ constexpr int DetailingCount = 200;
 constexpr int SpansEach = 5;
 constexpr double MemberLength = 6.0;
 
-class QuietReporter : public Reporter {
- public:
-  void ShowMessageBox(const std::string&) override {}
-  bool AskYesNo(const std::string&) override { return false; }
-};
+// Where QUORVAT_BENCH_ARRANGED asks, the model's side files and the message of its last Arrange,
+// under the benchmark's name.
+void KeepArranged(const Model& model, const std::string& name, const std::string& message) {
+  const char* folder = std::getenv("QUORVAT_BENCH_ARRANGED");
+  if (folder == nullptr || *folder == '\0') return;
+  std::filesystem::create_directories(folder);
+  const std::string base = (std::filesystem::path(folder) / name).string();
+  bench::QuietReporter reporter;
+  WriteDetailingSideFiles(model, base, reporter);
+  std::ofstream(base + ".txt", std::ios::binary) << message;
+}
 
 struct Fixture {
   Fixture() {
@@ -115,10 +130,11 @@ BENCHMARK(BM_ReadDesignFileOnce)->Unit(benchmark::kMillisecond);
 
 static void BM_ArrangeTwoHundredBeams(benchmark::State& state) {
   Fixture& f = Shared();
-  QuietReporter reporter;
+  bench::QuietReporter reporter;
   int arranged = 0;
   for (auto _ : state) arranged = ArrangeReinforcement(f.model, reporter);
   state.counters["arranged"] = arranged;
+  KeepArranged(f.model, "two_hundred_beams", reporter.last);
 }
 BENCHMARK(BM_ArrangeTwoHundredBeams)->Unit(benchmark::kMillisecond);
 
@@ -131,7 +147,28 @@ static void BM_ArrangeFrameMembers(benchmark::State& state) {
   if (arranged != bench::DetailedFrame::BeamLines + bench::DetailedFrame::ColumnLines) {
     state.SkipWithError("the frame's members were not all arranged");
   }
+  KeepArranged(frame.model, "frame_members", reporter.last);
 }
 BENCHMARK(BM_ArrangeFrameMembers)->Unit(benchmark::kMillisecond);
+
+// The frame's members, arranged once, against the model as it stands: nothing changed since.
+static void BM_CompareFrameWithModel(benchmark::State& state) {
+  static bench::DetailedFrame frame("arrangement_bench_compared");
+  static const int arranged = [] {
+    bench::QuietReporter reporter;
+    return ArrangeReinforcement(frame.model, reporter);
+  }();
+  std::size_t leftOut = 0;
+  for (auto _ : state) {
+    const std::vector<SinceArrange> compared = CompareWithModel(frame.model, ReadStockLength(frame.model.WorkFolder));
+    leftOut = static_cast<std::size_t>(std::count_if(compared.begin(), compared.end(),
+                                                     [](const SinceArrange& since) { return since.LeavesOut(); }));
+  }
+  state.counters["left_out"] = static_cast<double>(leftOut);
+  if (arranged != bench::DetailedFrame::BeamLines + bench::DetailedFrame::ColumnLines || leftOut != 0) {
+    state.SkipWithError("the frame's members were not all arranged, or not all drawn as arranged");
+  }
+}
+BENCHMARK(BM_CompareFrameWithModel)->Unit(benchmark::kMillisecond);
 
 QUORVAT_BENCHMARK_MAIN()

@@ -35,14 +35,15 @@ constexpr double SameStirrupShare = 1e-3;
 constexpr double SameStrength = 1e-6;
 
 // The length of a model member from its joints; 0 where the model does not know them.
-double MemberLength(const Model& model, int number) {
-  const int index = FindMemberIndex(model, number);
-  if (index < 0) return 0.0;
-  const TGraphLine& line = model.Members[static_cast<std::size_t>(index)];
-  const int i = FindNodeIndex(model, line.NodeI), j = FindNodeIndex(model, line.NodeJ);
-  if (i < 0 || j < 0) return 0.0;
-  const TGraphNode& a = model.Nodes[static_cast<std::size_t>(i)];
-  const TGraphNode& b = model.Nodes[static_cast<std::size_t>(j)];
+double MemberLength(const JointMembers& index, int number) {
+  const int listed = index.MemberIndex(number);
+  if (listed < 0) return 0.0;
+  const TGraphLine& line = index.model().Members[static_cast<std::size_t>(listed)];
+  const TGraphNode* i = index.Joint(line.NodeI);
+  const TGraphNode* j = index.Joint(line.NodeJ);
+  if (i == nullptr || j == nullptr) return 0.0;
+  const TGraphNode& a = *i;
+  const TGraphNode& b = *j;
   return std::sqrt((b.X - a.X) * (b.X - a.X) + (b.Y - a.Y) * (b.Y - a.Y) + (b.Z - a.Z) * (b.Z - a.Z));
 }
 
@@ -318,8 +319,9 @@ std::vector<bool> DetailedModelMembers(const Model& model) {
 namespace {
 
 // What `member` is arranged from, its sections and supports as `now` holds them.
-TDecisionInputs InputsOf(const Model& model, const TDetailingMember& member, const TDetailingMember& now,
+TDecisionInputs InputsOf(const JointMembers& index, const TDetailingMember& member, const TDetailingMember& now,
                          const DesignResultIndex& results) {
+  const Model& model = index.model();
   TDecisionInputs inputs;
   const int spans = std::min<int>(now.SpanCount, MaxDetailingSpans);
   for (int j = 0; j < spans; ++j) {
@@ -328,17 +330,16 @@ TDecisionInputs InputsOf(const Model& model, const TDetailingMember& member, con
     std::vector<int> members;
     for (int m = 0; m < span.MemberCount && m < MaxSpanMembers; ++m) {
       members.push_back(span.SpanMembers[static_cast<std::size_t>(m)]);
-      length += MemberLength(model, members.back());
+      length += MemberLength(index, members.back());
     }
     inputs.Spans.push_back({span.SectionB, span.SectionH, length, std::move(members)});
   }
   const int supports = std::min<int>(now.SupportCount, MaxDetailingSupports);
-  const JointMembers index(model);
   for (int k = 0; k < supports; ++k) {
     const TDetailingSupport& support = now.Supports[static_cast<std::size_t>(k)];
     inputs.Supports.push_back({support.Width, support.AxisPosition, HeldAt(index, member, support.Node)});
   }
-  inputs.Materials = DesignValuesOf(model, member).materials;
+  inputs.Materials = MemberMaterials(index, member);
   inputs.Demands = DemandsOf(model, member, results);
   return inputs;
 }
@@ -346,16 +347,25 @@ TDecisionInputs InputsOf(const Model& model, const TDetailingMember& member, con
 }  // namespace
 
 TDecisionInputs ArrangedFrom(const Model& model, const TDetailingMember& member, const DesignResultIndex& results) {
+  return ArrangedFrom(JointMembers(model), member, results);
+}
+
+TDecisionInputs ArrangedFrom(const JointMembers& index, const TDetailingMember& member, const DesignResultIndex& results) {
   TDetailingMember now = member;
   std::vector<int> notOne;
-  RefreshSections(model, now, notOne);
-  RefreshSupports(model, now);
-  return InputsOf(model, member, now, results);
+  RefreshSections(index, now, notOne);
+  RefreshSupports(index, now);
+  return InputsOf(index, member, now, results);
 }
 
 TDecisionInputs ArrangedFromRefreshed(const Model& model, const TDetailingMember& member,
                                       const DesignResultIndex& results) {
-  return InputsOf(model, member, member, results);
+  return ArrangedFromRefreshed(JointMembers(model), member, results);
+}
+
+TDecisionInputs ArrangedFromRefreshed(const JointMembers& index, const TDetailingMember& member,
+                                      const DesignResultIndex& results) {
+  return InputsOf(index, member, member, results);
 }
 
 std::vector<std::string> SpanMemberChanges(const TDetailingMember& member, const TDecisionInputs& then) {
@@ -385,12 +395,17 @@ std::vector<std::string> SpanMemberChanges(const TDetailingMember& member, const
 
 std::vector<std::string> SupportsSinceAssignment(const Model& model, const TDetailingMember& member,
                                                  const TDecisionInputs* then) {
+  return SupportsSinceAssignment(JointMembers(model), member, then);
+}
+
+std::vector<std::string> SupportsSinceAssignment(const JointMembers& index, const TDetailingMember& member,
+                                                 const TDecisionInputs* then) {
+  const Model& model = index.model();
   const std::string name = Tcvn3ToUtf8(member.Name.view());
   const std::string spanWord = GetText(member.Kind == 1 ? DrawingText::SpanWord : DrawingText::SegmentWord);
   const int spans = std::min<int>(member.SpanCount, MaxDetailingSpans);
   const int supports = std::min<int>(member.SupportCount, MaxDetailingSupports);
   const auto supportNode = [&member](int k) { return static_cast<int>(member.Supports[static_cast<std::size_t>(k - 1)].Node); };
-  const JointMembers index(model);
   // Every joint inside each span (its members' joints but its two supports') the model now holds
   // it at, with what holds it.
   struct Inside {
@@ -400,18 +415,17 @@ std::vector<std::string> SupportsSinceAssignment(const Model& model, const TDeta
   std::vector<Inside> inside;
   for (int j = 1; j <= spans; ++j) {
     // A span without both its supports in the model has no inside to tell.
-    if (j + 1 > supports || SupportJoint(model, supportNode(j)) == nullptr ||
-        SupportJoint(model, supportNode(j + 1)) == nullptr)
+    if (j + 1 > supports || index.Joint(supportNode(j)) == nullptr || index.Joint(supportNode(j + 1)) == nullptr)
       continue;
     const TDetailingSpan& span = member.Spans[static_cast<std::size_t>(j - 1)];
     std::vector<int> joints;
     std::optional<std::pair<TPoint3, TPoint3>> along;  // the line, through a member of the span
     for (int m = 0; m < span.MemberCount && m < MaxSpanMembers; ++m) {
-      const int index = FindMemberIndex(model, span.SpanMembers[static_cast<std::size_t>(m)]);
-      if (index < 0) continue;
-      const TGraphLine& line = model.Members[static_cast<std::size_t>(index)];
-      const TGraphNode* i = SupportJoint(model, line.NodeI);
-      const TGraphNode* jEnd = SupportJoint(model, line.NodeJ);
+      const int listed = index.MemberIndex(span.SpanMembers[static_cast<std::size_t>(m)]);
+      if (listed < 0) continue;
+      const TGraphLine& line = model.Members[static_cast<std::size_t>(listed)];
+      const TGraphNode* i = index.Joint(line.NodeI);
+      const TGraphNode* jEnd = index.Joint(line.NodeJ);
       if (i == nullptr || jEnd == nullptr) continue;
       if (!along && !SupportPointsCoincide(SupportJointPoint(*i), SupportJointPoint(*jEnd))) {
         along.emplace(SupportJointPoint(*i), SupportJointPoint(*jEnd));
@@ -438,7 +452,7 @@ std::vector<std::string> SupportsSinceAssignment(const Model& model, const TDeta
   for (int k = 1; k <= supports; ++k) {
     const TDetailingSupport& support = member.Supports[static_cast<std::size_t>(k - 1)];
     // A joint the model no longer has took the span's members with it: named as such elsewhere.
-    if (SupportJoint(model, support.Node) == nullptr) continue;
+    if (index.Joint(support.Node) == nullptr) continue;
     const bool recorded = then != nullptr && k <= static_cast<int>(then->Supports.size());
     const bool wasHeld = recorded ? then->Supports[static_cast<std::size_t>(k - 1)].Held
                                   : support.SupportKind != 0 && support.Width > 0.0;
@@ -492,11 +506,16 @@ std::vector<std::string> SupportsSinceAssignment(const Model& model, const TDeta
 }
 
 std::vector<std::string> AssignedGeometryLines(const Model& model, const TDetailingMember& member) {
+  return AssignedGeometryLines(JointMembers(model), member);
+}
+
+std::vector<std::string> AssignedGeometryLines(const JointMembers& index, const TDetailingMember& member) {
+  const Model& model = index.model();
   std::vector<std::string> lines;
   const std::string name = Tcvn3ToUtf8(member.Name.view());
   const std::string spanWord = GetText(member.Kind == 1 ? DrawingText::SpanWord : DrawingText::SegmentWord);
   std::string moved;
-  for (const GeometryMove& move : GeometrySinceAssignment(JointMembers(model), member, StructuralLineTolerance(model.LengthFactor))) {
+  for (const GeometryMove& move : GeometrySinceAssignment(index, member, StructuralLineTolerance(model.LengthFactor))) {
     const std::string span = std::to_string(move.span);
     std::string phrase;
     switch (move.kind) {
@@ -517,18 +536,16 @@ std::vector<std::string> AssignedGeometryLines(const Model& model, const TDetail
   }
   if (!moved.empty()) lines.push_back(FormatText(DrawingText::GeometryMoved, {name, moved}));
   // Each span whose members the model now gives sections of different sizes.
-  TDetailingMember now = member;
-  std::vector<int> notOne;
-  RefreshSections(model, now, notOne);
+  const std::vector<int> notOne = SpansNotOfOneSection(index, member);
   const auto size = [](double b, double h) { return SavedLengthText(b) + " x " + SavedLengthText(h); };
   for (const int j : notOne) {
     const TDetailingSpan& span = member.Spans[static_cast<std::size_t>(j - 1)];
     std::string members;
     for (int m = 0; m < span.MemberCount && m < MaxSpanMembers; ++m) {
       const int number = span.SpanMembers[static_cast<std::size_t>(m)];
-      const int index = FindMemberIndex(model, number);
-      if (index < 0) continue;
-      const TTDThanh* section = SectionNamed(model, model.Members[static_cast<std::size_t>(index)].SectionName);
+      const int listed = index.MemberIndex(number);
+      if (listed < 0) continue;
+      const TTDThanh* section = SectionNamed(model, model.Members[static_cast<std::size_t>(listed)].SectionName);
       if (section == nullptr) continue;
       const auto [b, h] = SpanSectionSize(section);
       members += (members.empty() ? "" : ", ") + FormatText(DrawingText::MemberSized, {std::to_string(number), size(b, h)});
@@ -542,10 +559,17 @@ std::vector<std::string> AssignedGeometryLines(const Model& model, const TDetail
 std::string ResultsOfOtherSettingsLine(const Model& model, const TDetailingMember& member,
                                        const std::optional<std::vector<TDecidedMaterials>>& computed) {
   if (!computed) return {};
+  return ResultsOfOtherSettingsLine(JointMembers(model), member, computed);
+}
+
+std::string ResultsOfOtherSettingsLine(const JointMembers& index, const TDetailingMember& member,
+                                       const std::optional<std::vector<TDecidedMaterials>>& computed) {
+  if (!computed) return {};
+  const Model& model = index.model();
   const double tolerance = StructuralLineTolerance(model.LengthFactor);
   std::string what;
   const auto add = [&what](const std::string& phrase) { what += (what.empty() ? "" : "; ") + phrase; };
-  for (const TDecidedMaterials& now : DesignValuesOf(model, member).materials) {
+  for (const TDecidedMaterials& now : MemberMaterials(index, member)) {
     const std::string name = Tcvn3ToUtf8(now.Name);
     const auto then = std::find_if(computed->begin(), computed->end(),
                                    [&now](const TDecidedMaterials& m) { return m.Name == now.Name; });
@@ -604,6 +628,7 @@ std::vector<SinceArrange> CompareWithModel(const Model& model, double stockLengt
   std::optional<DesignResultIndex> results;
   std::optional<StanceIndex> stances;
   const std::optional<std::vector<TDecidedMaterials>> computed = ResultSetDesigns(model.ModelBaseName);
+  const JointMembers index(model);
   for (int n = 1; n <= members.Count(); ++n) {
     const TDetailingMember& member = members[n];
     const LeftOut why = WhyLeftOut(member);
@@ -611,8 +636,8 @@ std::vector<SinceArrange> CompareWithModel(const Model& model, double stockLengt
       // Left out by Arrange for what holds it: named again, as Arrange named it.
       const TDecisionInputs* kept = member.Decisions && member.Decisions->Inputs ? &*member.Decisions->Inputs : nullptr;
       std::vector<std::string>& apart = compared[static_cast<std::size_t>(n - 1)].apart;
-      apart = AssignedGeometryLines(model, member);
-      for (std::string& line : SupportsSinceAssignment(model, member, kept)) apart.push_back(std::move(line));
+      apart = AssignedGeometryLines(index, member);
+      for (std::string& line : SupportsSinceAssignment(index, member, kept)) apart.push_back(std::move(line));
     }
     if (why != LeftOut::No) continue;
     SinceArrange& since = compared[static_cast<std::size_t>(n - 1)];
@@ -621,9 +646,9 @@ std::vector<SinceArrange> CompareWithModel(const Model& model, double stockLengt
     if (!since.misfit.empty()) continue;
     // A geometry the model no longer has is never drawn, whatever else changed: it is to be
     // assigned again, and that alone is named.
-    since.apart = AssignedGeometryLines(model, member);
+    since.apart = AssignedGeometryLines(index, member);
     if (!since.apart.empty()) continue;
-    since.otherSettings = ResultsOfOtherSettingsLine(model, member, computed);
+    since.otherSettings = ResultsOfOtherSettingsLine(index, member, computed);
     if (!decided.Inputs) {
       since.notCompared = true;
       continue;
@@ -632,12 +657,12 @@ std::vector<SinceArrange> CompareWithModel(const Model& model, double stockLengt
       results = DesignResultIndex::Read(DesignResultFileName(model.ModelBaseName),
                                         static_cast<int>(model.Members.size()), DetailedModelMembers(model));
     }
-    const TDecisionInputs now = ArrangedFrom(model, member, *results);
+    const TDecisionInputs now = ArrangedFrom(index, member, *results);
     since.changed = SpanMemberChanges(member, *decided.Inputs);
     for (std::string& change : Changes(*decided.Inputs, now, tolerance, member.Kind == 1))
       since.changed.push_back(std::move(change));
     if (std::string line = DrawnApartLine(member, *decided.Inputs, now, tolerance); !line.empty()) since.apart.push_back(std::move(line));
-    for (std::string& line : SupportsSinceAssignment(model, member, &*decided.Inputs)) since.apart.push_back(std::move(line));
+    for (std::string& line : SupportsSinceAssignment(index, member, &*decided.Inputs)) since.apart.push_back(std::move(line));
     if (member.Kind != 1 && !decided.Stance.joints.empty()) {
       if (!stances) stances.emplace(model);
       for (std::string& change : JointBeamChanges(model, member, decided.Stance, StanceOf(model, member, *stances), tolerance)) {

@@ -1,5 +1,7 @@
 // What a detailing member was arranged from, kept with its decisions, and the model as it stands
 // compared with it at Export: a drawing answers the model as it stands, never one since changed.
+// Each question that walks the model's members and joints has a form taking a JointMembers index of
+// them, for the runs that ask it of many members: built once, not once a question.
 #pragma once
 
 #include <optional>
@@ -8,6 +10,7 @@
 
 #include "core/Bien.h"
 #include "core/DrawingDecisions.h"
+#include "core/SectionAlong.h"
 #include "reinforcement/ArrangementWork.h"
 #include "reinforcement/DesignResultIndex.h"
 
@@ -25,10 +28,13 @@ std::vector<bool> DetailedModelMembers(const Model& model);
 // design results `results` ask of each span, as the span preparation reads them (none when the
 // results cannot be read or a span cannot be prepared).
 TDecisionInputs ArrangedFrom(const Model& model, const TDetailingMember& member, const DesignResultIndex& results);
+TDecisionInputs ArrangedFrom(const JointMembers& index, const TDetailingMember& member, const DesignResultIndex& results);
 // The same for a member whose sections and supports were just taken from the model as it stands
 // (RefreshSections, RefreshSupports), as Arrange takes them before it lays a member's bars: they are
 // not taken again.
 TDecisionInputs ArrangedFromRefreshed(const Model& model, const TDetailingMember& member,
+                                      const DesignResultIndex& results);
+TDecisionInputs ArrangedFromRefreshed(const JointMembers& index, const TDetailingMember& member,
                                       const DesignResultIndex& results);
 
 // A member drawn as it was decided, against the model as it stands.
@@ -66,6 +72,8 @@ struct SinceArrange {
 // what they were computed with (an earlier version's).
 std::string ResultsOfOtherSettingsLine(const Model& model, const TDetailingMember& member,
                                        const std::optional<std::vector<TDecidedMaterials>>& computed);
+std::string ResultsOfOtherSettingsLine(const JointMembers& index, const TDetailingMember& member,
+                                       const std::optional<std::vector<TDecidedMaterials>>& computed);
 
 // The spans (segments) of `member` whose model members differ from those it was arranged from
 // (`then`: a member divided, joined or deleted since Arrange), one phrase each with the members
@@ -84,6 +92,8 @@ std::vector<std::string> SpanMemberChanges(const TDetailingMember& member, const
 // assigned again.
 std::vector<std::string> SupportsSinceAssignment(const Model& model, const TDetailingMember& member,
                                                  const TDecisionInputs* then);
+std::vector<std::string> SupportsSinceAssignment(const JointMembers& index, const TDetailingMember& member,
+                                                 const TDecisionInputs* then);
 
 // Where the model no longer has the geometry `member` was assigned with, or no longer one section
 // along a span (a column's segment), the lines naming it, in the current language, each leaving the
@@ -94,6 +104,7 @@ std::vector<std::string> SupportsSinceAssignment(const Model& model, const TDeta
 // and one for each span whose members the model now gives sections of different sizes, with each
 // member's size and the span's as recorded. Empty when nothing differs.
 std::vector<std::string> AssignedGeometryLines(const Model& model, const TDetailingMember& member);
+std::vector<std::string> AssignedGeometryLines(const JointMembers& index, const TDetailingMember& member);
 
 // A member Arrange leaves out without decisions (`Arranged` MemberNotArranged) keeps what it was
 // arranged from before (`before`, where it was), so that the next Arrange and a Save and Open

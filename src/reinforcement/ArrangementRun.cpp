@@ -284,8 +284,8 @@ void NameOppositeFacesAlike(std::vector<ArrangementNote>& notes, const std::vect
 // Lays a member's bars once, with the face bounds `work` holds, and decides how it is drawn: its
 // bar schedule, the steel its marks provide against the design, its laps and bar ends; every
 // problem met is in `work.notes`, and a member so left short is MemberSteelShort.
-void ArrangeMemberOnce(Model& model, TDetailingMember& member, ArrangementWork& work, const DesignResultIndex& results,
-                       double stockLength) {
+void ArrangeMemberOnce(Model& model, const JointMembers& index, TDetailingMember& member, ArrangementWork& work,
+                       const DesignResultIndex& results, double stockLength) {
   if (member.Kind == 1) ArrangeSteppedBeamBars(member, work);
   else ArrangeColumnBars(member, work);
   if (member.Arranged != 0) {
@@ -325,7 +325,7 @@ void ArrangeMemberOnce(Model& model, TDetailingMember& member, ArrangementWork& 
       member.Decisions = DecideDrawing(model, member, work.Stances(), stockLength);
       // And what it was arranged from, for Export to compare with the model as it then stands.
       // The member's sections and supports were taken from the model before its bars were laid.
-      member.Decisions->Inputs = ArrangedFromRefreshed(model, member, results);
+      member.Decisions->Inputs = ArrangedFromRefreshed(index, member, results);
       for (const ArrangementNote& note : CheckStepAnchorages(member.Decisions->ShortAnchorages, UnitsPerMetre(model))) {
         work.notes.push_back(note);
       }
@@ -400,10 +400,10 @@ std::vector<ArrangementWork::FaceBound> FaceBoundsToTry(int corner, int largest,
 // fewer bars (FaceBoundsToTry), both faces at once where both fail, and the first layout the member
 // takes whole (every lap laid, every place served, every row clear) is kept. Where none serves,
 // the member keeps the bars it takes by itself, and the notes name each place as they do.
-void ArrangeMember(Model& model, TDetailingMember& member, ArrangementWork& work, const DesignResultIndex& results,
-                   double stockLength) {
+void ArrangeMember(Model& model, const JointMembers& index, TDetailingMember& member, ArrangementWork& work,
+                   const DesignResultIndex& results, double stockLength) {
   work.faceBounds = {};
-  ArrangeMemberOnce(model, member, work, results, stockLength);
+  ArrangeMemberOnce(model, index, member, work, results, stockLength);
   std::array<bool, 2> failing = FacesWithLapsNotLaid(member);
   if (member.Kind != 1 || member.Arranged == MemberNotArranged || (!failing[0] && !failing[1])) return;
   // What each face took by itself: its corner bars and the most bars a row held.
@@ -431,7 +431,7 @@ void ArrangeMember(Model& model, TDetailingMember& member, ArrangementWork& work
       moved = true;
     }
     if (!moved) break;
-    ArrangeMemberOnce(model, member, work, results, stockLength);
+    ArrangeMemberOnce(model, index, member, work, results, stockLength);
     if (member.Arranged == MemberArranged) {
       // Each face laid otherwise than by itself is named with the bars it would have taken.
       for (const bool top : {false, true}) {
@@ -457,7 +457,7 @@ void ArrangeMember(Model& model, TDetailingMember& member, ArrangementWork& work
   }
   // None serves: the bars the member takes by itself, which the notes name.
   work.faceBounds = {};
-  ArrangeMemberOnce(model, member, work, results, stockLength);
+  ArrangeMemberOnce(model, index, member, work, results, stockLength);
 }
 
 // The reason Arrange's summary counts a note under (a count text), and whether its line names a
@@ -536,6 +536,8 @@ int ArrangeReinforcement(Model& model, Reporter& reporter, const std::function<v
   // The design settings the design results were computed with: results of other strengths, covers
   // or stirrups than those that stand now lay no bars.
   const std::optional<std::vector<TDecidedMaterials>> computed = ResultSetDesigns(model.ModelBaseName);
+  // The model's joints and members, which Arrange leaves as they are, looked up from one index.
+  const JointMembers index(model);
 
   // The members named and why, counted by reason: those left out, and those arranged of which
   // something is noted; then what was taken from the model or changed, each a paragraph.
@@ -554,7 +556,7 @@ int ArrangeReinforcement(Model& model, Reporter& reporter, const std::function<v
     // arranged and drawn as it is. A span whose members the model gives different sections has
     // no one section to lay bars in: the member is left out (AssignedGeometryLines).
     std::vector<int> notOne;
-    for (const SectionChange& change : RefreshSections(model, member, notOne)) {
+    for (const SectionChange& change : RefreshSections(index, member, notOne)) {
       // A change below the saved decimals reads as none and is not said.
       const std::array<std::string, 4> sizes{SavedLengthText(change.b), SavedLengthText(change.h),
                                              SavedLengthText(change.oldB), SavedLengthText(change.oldH)};
@@ -565,7 +567,7 @@ int ArrangeReinforcement(Model& model, Reporter& reporter, const std::function<v
     }
     // The supports as the model stands now: a section changed since the member was made, or a
     // member file of an earlier version, would leave other widths and axes.
-    for (const SupportChange& change : RefreshSupports(model, member)) {
+    for (const SupportChange& change : RefreshSupports(index, member)) {
       const std::array<std::string, 4> sizes{SavedLengthText(change.width), SavedLengthText(change.axisOffset),
                                              SavedLengthText(change.oldWidth), SavedLengthText(change.oldAxis)};
       if (sizes[0] == sizes[2] && sizes[1] == sizes[3]) continue;
@@ -573,11 +575,11 @@ int ArrangeReinforcement(Model& model, Reporter& reporter, const std::function<v
                                                        : ReinforcementText::ColumnSupportTakenFromModel,
                                       {name, std::to_string(change.support), sizes[0], sizes[1], sizes[2], sizes[3]}));
     }
-    const std::string otherSettings = ResultsOfOtherSettingsLine(model, member, computed);
-    const std::vector<std::string> inside = SupportsSinceAssignment(model, member, before ? &*before : nullptr);
+    const std::string otherSettings = ResultsOfOtherSettingsLine(index, member, computed);
+    const std::vector<std::string> inside = SupportsSinceAssignment(index, member, before ? &*before : nullptr);
     // A geometry the model no longer has (a joint moved, a span no longer straight or no longer of
     // one section) is never laid: the member is left out until assigned again.
-    const std::vector<std::string> geometry = AssignedGeometryLines(model, member);
+    const std::vector<std::string> geometry = AssignedGeometryLines(index, member);
     if (!geometry.empty() || !otherSettings.empty() || !inside.empty()) {
       member.MarkCount = 0;
       member.Arranged = MemberNotArranged;
@@ -598,7 +600,7 @@ int ArrangeReinforcement(Model& model, Reporter& reporter, const std::function<v
       if (betweenMembers) betweenMembers();
       continue;
     }
-    ArrangeMember(model, member, work, results, stockLength);
+    ArrangeMember(model, index, member, work, results, stockLength);
     if (member.Arranged != 0 && work.topCover > 0 && work.bottomCover > 0) {
       // Where the bars could not stand at the setting's cover and keep the code's least concrete.
       for (std::string& raised : RaisedCoverLines(member, work.Covers())) covers.Place(name, std::move(raised));

@@ -13,12 +13,17 @@
 
 namespace quorvat {
 
-std::vector<const TTKeBT*> MemberDesigns(const Model& model, const TDetailingMember& member) {
+namespace {
+
+// The design settings of the members of `member`'s spans, each model member found by `listed`
+// (its index into `Members`, -1 for none).
+template <typename Listed>
+std::vector<const TTKeBT*> DesignsOfSpans(const Model& model, const TDetailingMember& member, const Listed& listed) {
   std::vector<const TTKeBT*> designs;
   for (int j = 1; j <= member.SpanCount && j <= MaxDetailingSpans; ++j) {
     const TDetailingSpan& span = member.Spans[static_cast<std::size_t>(j - 1)];
     for (int m = 0; m < span.MemberCount && m < MaxSpanMembers; ++m) {
-      const int index = FindMemberIndex(model, span.SpanMembers[static_cast<std::size_t>(m)]);
+      const int index = listed(span.SpanMembers[static_cast<std::size_t>(m)]);
       if (index < 0) continue;
       const std::string& name = model.Members[static_cast<std::size_t>(index)].DesignName;
       for (const TTKeBT& design : model.ConcreteDesigns) {
@@ -29,6 +34,22 @@ std::vector<const TTKeBT*> MemberDesigns(const Model& model, const TDetailingMem
     }
   }
   return designs;
+}
+
+}  // namespace
+
+std::vector<const TTKeBT*> MemberDesigns(const Model& model, const TDetailingMember& member) {
+  return DesignsOfSpans(model, member, [&model](int number) { return FindMemberIndex(model, number); });
+}
+
+std::vector<const TTKeBT*> MemberDesigns(const JointMembers& index, const TDetailingMember& member) {
+  return DesignsOfSpans(index.model(), member, [&index](int number) { return index.MemberIndex(number); });
+}
+
+std::vector<TDecidedMaterials> MemberMaterials(const JointMembers& index, const TDetailingMember& member) {
+  std::vector<TDecidedMaterials> materials;
+  for (const TTKeBT* design : MemberDesigns(index, member)) materials.push_back(DesignSettingValues(index.model(), *design));
+  return materials;
 }
 
 BarRange MemberBarRange(const Model& model, const TDetailingMember& member) {

@@ -6,6 +6,7 @@
 
 #include "core/Bien.h"
 #include "core/DrawingDecisions.h"
+#include "core/SectionAlong.h"
 #include "reinforcement/BarPlacement.h"
 #include "reinforcement/BarLaps.h"
 
@@ -14,6 +15,11 @@ namespace quorvat {
 // The concrete design definitions the members of a detailing member's spans name, in span order,
 // each once.
 std::vector<const TTKeBT*> MemberDesigns(const Model& model, const TDetailingMember& member);
+// The same with the model's members looked up in `index`, built once for many members.
+std::vector<const TTKeBT*> MemberDesigns(const JointMembers& index, const TDetailingMember& member);
+// Per setting of MemberDesigns, its name, the library's strengths and its covers
+// (DesignValuesOf's `materials`, without the rest).
+std::vector<TDecidedMaterials> MemberMaterials(const JointMembers& index, const TDetailingMember& member);
 
 // The main-bar diameters (mm) the design settings of a member's spans allow, merged as Arrange
 // merges them: the largest of their smallest and of their largest bars; 0 and 0 without a setting.

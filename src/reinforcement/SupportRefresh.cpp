@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "core/Numbers.h"
 #include "core/SectionAlong.h"
@@ -29,33 +30,65 @@ const TTrucKT* AxisWithoutLine(const Model& model, const std::string& label) {
 
 }  // namespace
 
+namespace {
+
+// The sizes (b, h) of the sections of span `span`'s model members, in its order; members the model
+// lacks, or without a section it knows, give none.
+std::vector<std::pair<double, double>> SpanMemberSizes(const JointMembers& index, const TDetailingSpan& span) {
+  const Model& model = index.model();
+  std::vector<std::pair<double, double>> sizes;
+  for (int m = 0; m < span.MemberCount && m < MaxSpanMembers; ++m) {
+    const int listed = index.MemberIndex(span.SpanMembers[static_cast<std::size_t>(m)]);
+    if (listed < 0) continue;
+    const TTDThanh* section = SectionNamed(model, model.Members[static_cast<std::size_t>(listed)].SectionName);
+    if (section == nullptr) continue;  // a member without a section gives nothing to take
+    sizes.push_back(SpanSectionSize(section));
+  }
+  return sizes;
+}
+
+bool SameSize(const std::pair<double, double>& a, const std::pair<double, double>& b) {
+  return std::fabs(a.first - b.first) <= SameLength && std::fabs(a.second - b.second) <= SameLength;
+}
+
+// Whether sizes of more than one size are among `sizes`.
+bool NotOneSize(const std::vector<std::pair<double, double>>& sizes) {
+  return !std::all_of(sizes.begin(), sizes.end(), [&](const auto& size) { return SameSize(size, sizes.front()); });
+}
+
+}  // namespace
+
 std::vector<SectionChange> RefreshSections(const Model& model, TDetailingMember& member, std::vector<int>& notOne) {
+  return RefreshSections(JointMembers(model), member, notOne);
+}
+
+std::vector<SectionChange> RefreshSections(const JointMembers& index, TDetailingMember& member, std::vector<int>& notOne) {
   std::vector<SectionChange> changes;
   const int spans = std::min<int>(member.SpanCount, MaxDetailingSpans);
   for (int j = 1; j <= spans; ++j) {
     TDetailingSpan& span = member.Spans[static_cast<std::size_t>(j - 1)];
-    std::vector<std::pair<double, double>> sizes;
-    for (int m = 0; m < span.MemberCount && m < MaxSpanMembers; ++m) {
-      const int index = FindMemberIndex(model, span.SpanMembers[static_cast<std::size_t>(m)]);
-      if (index < 0) continue;
-      const TTDThanh* section = SectionNamed(model, model.Members[static_cast<std::size_t>(index)].SectionName);
-      if (section == nullptr) continue;  // a member without a section gives nothing to take
-      sizes.push_back(SpanSectionSize(section));
-    }
+    const std::vector<std::pair<double, double>> sizes = SpanMemberSizes(index, span);
     if (sizes.empty()) continue;
-    const auto same = [](const std::pair<double, double>& a, const std::pair<double, double>& b) {
-      return std::fabs(a.first - b.first) <= SameLength && std::fabs(a.second - b.second) <= SameLength;
-    };
-    if (!std::all_of(sizes.begin(), sizes.end(), [&](const auto& size) { return same(size, sizes.front()); })) {
+    if (NotOneSize(sizes)) {
       notOne.push_back(j);
       continue;
     }
-    if (same(sizes.front(), {span.SectionB, span.SectionH})) continue;
+    if (SameSize(sizes.front(), {span.SectionB, span.SectionH})) continue;
     changes.push_back({j, span.SectionB, span.SectionH, sizes.front().first, sizes.front().second});
     span.SectionB = sizes.front().first;
     span.SectionH = sizes.front().second;
   }
   return changes;
+}
+
+std::vector<int> SpansNotOfOneSection(const JointMembers& index, const TDetailingMember& member) {
+  std::vector<int> notOne;
+  const int spans = std::min<int>(member.SpanCount, MaxDetailingSpans);
+  for (int j = 1; j <= spans; ++j) {
+    const std::vector<std::pair<double, double>> sizes = SpanMemberSizes(index, member.Spans[static_cast<std::size_t>(j - 1)]);
+    if (!sizes.empty() && NotOneSize(sizes)) notOne.push_back(j);
+  }
+  return notOne;
 }
 
 std::optional<SupportAcross> SupportAcrossNow(const Model& model, const TDetailingMember& member, int k) {
@@ -89,9 +122,13 @@ std::optional<SupportAcross> SupportAcrossNow(const JointMembers& index, const T
 }
 
 std::vector<SupportChange> RefreshSupports(const Model& model, TDetailingMember& member) {
+  return RefreshSupports(JointMembers(model), member);
+}
+
+std::vector<SupportChange> RefreshSupports(const JointMembers& index, TDetailingMember& member) {
+  const Model& model = index.model();
   std::vector<SupportChange> changes;
   const int supports = std::min<int>(member.SupportCount, MaxDetailingSupports);
-  const JointMembers index(model);
   for (int k = 1; k <= supports; ++k) {
     TDetailingSupport& support = member.Supports[static_cast<std::size_t>(k - 1)];
     std::optional<SupportAcross> found = SupportAcrossNow(index, member, k);

@@ -29,6 +29,11 @@ struct SectionChange {
 // different sizes is left as it was and its number added to `notOne`. Members without a section
 // the model knows give nothing, and a span of only such members is kept.
 std::vector<SectionChange> RefreshSections(const Model& model, TDetailingMember& member, std::vector<int>& notOne);
+// The same with the model's members looked up in `index`, built once for many members.
+std::vector<SectionChange> RefreshSections(const JointMembers& index, TDetailingMember& member, std::vector<int>& notOne);
+// The spans RefreshSections would leave as they are for sections of different sizes (`notOne`),
+// the member itself unchanged.
+std::vector<int> SpansNotOfOneSection(const JointMembers& index, const TDetailingMember& member);
 
 // What the assignment finds at support `k` (from 1) of `member` as the model stands
 // (SupportAtJoint, from a model member of the span before or after it that ends at its joint): a
@@ -43,5 +48,6 @@ std::optional<SupportAcross> SupportAcrossNow(const JointMembers& index, const T
 // or axis offset changed. Supports the model no longer gives (a free end, a joint gone) are kept,
 // and so is the label (with the axis's entered offset) of an axis whose member is no longer a line.
 std::vector<SupportChange> RefreshSupports(const Model& model, TDetailingMember& member);
+std::vector<SupportChange> RefreshSupports(const JointMembers& index, TDetailingMember& member);
 
 }  // namespace quorvat
