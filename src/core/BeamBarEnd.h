@@ -4,6 +4,8 @@
 // metres in the drawings).
 #pragma once
 
+#include <vector>
+
 namespace quorvat {
 
 // How far inside a support's far face a bar ends, and how far from the faces the rows a top bar's
@@ -39,6 +41,37 @@ double BarEndInset(double rowInset, double diameter, double cageInside, double l
 // `bottomFromTop` below the top; any other bar ends in the leg `up` it was laid with (0: straight).
 BarEndOnSupport EndOnSupport(double supportWidth, double endCover, bool bentDown, double rowFromTop,
                              double bottomFromTop, double up);
+
+// A column turned to the beam's line at a support, seen from above: its section's size `along` its
+// own axis that stands `angle` degrees anticlockwise from the beam's line (from the beam's start
+// towards its end), and `across` that axis, centred on the beam's line at the support. All 0 where
+// the column stands square to the line or none stands there.
+struct TurnedColumn {
+  double along = 0.0;
+  double across = 0.0;
+  double angle = 0.0;
+  bool operator==(const TurnedColumn&) const = default;
+};
+
+// Whether the column is turned: both sizes given and the angle not a whole number of right angles.
+bool IsTurned(const TurnedColumn& column);
+
+// The length of the beam's line inside the turned column (through its centre).
+double TurnedChord(const TurnedColumn& column);
+
+// How far from the support's centre along the beam, towards `towards` (-1 the beam's start, +1 its
+// end), a point `offset` across the beam from its line (positive to the left, looking from the
+// beam's start towards its end) stands at the most while every face of the column stays at least
+// `inset` from it: the faces on that side bound it (where the column is too narrow across at that
+// offset for any point to keep the inset from all four, those on the other side are not kept). Any
+// one unit.
+double TurnedReach(const TurnedColumn& column, double offset, double inset, int towards);
+
+// Where the faces of the turned column meet the beam, a band `halfWidth` either side of its line,
+// on the side `towards`: the distances from the support's centre along the beam (as TurnedReach,
+// nothing kept off the faces) at each edge of the band that crosses the column and at each corner
+// of the column within the band on that side, the furthest first.
+std::vector<double> TurnedFaceReaches(const TurnedColumn& column, double halfWidth, int towards);
 
 // What a bar that ends on a support holds inside it from its near face: all but `endCover`.
 double HeldInSupport(double supportWidth, double endCover);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace quorvat {
 
@@ -274,6 +275,44 @@ std::vector<FixedPlace> SpanRowFixedPlaces(const BeamBarGeometry& beam, int j, i
   return FixedRowPlaces(width, SpanSideInset(beam, j), runs, SamePlace * beam.unitsPerMetre);
 }
 
+namespace {
+
+// The column at support k where it stands turned to the beam's line; nullptr where none does.
+const TurnedColumn* TurnedAt(const BeamBarGeometry& beam, int k) {
+  if (k < 1 || static_cast<std::size_t>(k) > beam.supportTurns.size() ||
+      beam.supportTurns.size() != beam.supportWidths.size()) {
+    return nullptr;
+  }
+  const TurnedColumn& column = beam.supportTurns[static_cast<std::size_t>(k - 1)];
+  return IsTurned(column) ? &column : nullptr;
+}
+
+// Where across the beam (mm from its line, to the left looking from its start) the bars of `bar`
+// stand as they come into support k from the side opposite `towards`: a row's bars at their places
+// in the span's section a millimetre inside it, side bars at the stirrup's legs; the beam's line
+// where the spans' widths are not known.
+std::vector<double> EndsAcross(const BeamBar& bar, const BeamBarGeometry& beam, int k, int towards) {
+  const int j = towards < 0 ? k : k - 1;
+  if (!InBeam(beam, j) || beam.spanWidths.size() != beam.spanLengths.size()) return {0.0};
+  const BeamLine line(beam);
+  const double x = line.SpanStart(k) - towards * SameLevel * beam.unitsPerMetre;
+  const int layer = BarLayer(bar);
+  if (layer == SideLayer) {
+    const double width = Of(beam.spanWidths, j) * 1000.0 / beam.unitsPerMetre;
+    const double side = CornersAtSideInset(beam) ? SpanSideInset(beam, j) : FixedRowInset - bar.diameter / 2;
+    const double at = width / 2 - side - bar.diameter / 2;
+    return {-at, at};
+  }
+  if (!RowLayer(layer)) return {0.0};
+  std::vector<double> across = BarsAcross(bar, beam, line, j, x);
+  if (across.empty()) across.push_back(0.0);
+  // The places run from the section's left face, which stands on the beam's left looking from its start.
+  for (double& place : across) place = -place;
+  return across;
+}
+
+}  // namespace
+
 double BarEndInsetAt(const BeamBar& bar, const BeamBarGeometry& beam, int support) {
   const int layer = BarLayer(bar);
   const bool top = TopLayer(layer);
@@ -286,7 +325,8 @@ double BarEndInsetAt(const BeamBar& bar, const BeamBarGeometry& beam, int suppor
   // The top bars that end on the support come down it in legs: a second top row ends inside the
   // outer row's legs by the clear distance between the rows, every bar other than a top one inside
   // the legs of both top rows by the clear distance between bottom bars.
-  double legs = 0.0, largestLeg = 0.0;
+  // (Of a turned column the legs may stand beyond the support's far end: `reached` the furthest in.)
+  double legs = 0.0, largestLeg = 0.0, reached = -std::numeric_limits<double>::infinity();
   if (layer != 3) {
     for (const BeamBar& other : beam.rows) {
       const int otherLayer = BarLayer(other);
@@ -295,12 +335,25 @@ double BarEndInsetAt(const BeamBar& bar, const BeamBarGeometry& beam, int suppor
         continue;
       }
       const double legDiameter = other.diameter / MmPerCm;
-      legs = std::max(legs, BarEndInsetAt(other, beam, support) * toCm + legDiameter / 2);
+      reached = std::max(reached, BarEndInsetAt(other, beam, support) * toCm + legDiameter / 2);
+      legs = std::max(legs, reached);
       largestLeg = std::max(largestLeg, legDiameter);
     }
   }
   const double clear = LeastClearSpacing(top, std::max(d, largestLeg));
-  return BarEndInset(OuterRowCentre(RowCover(beam, top), d), d, cage, legs, clear) / toCm;
+  const double rowInset = OuterRowCentre(RowCover(beam, top), d);
+  const TurnedColumn* turned = TurnedAt(beam, support);
+  if (turned == nullptr) return BarEndInset(rowInset, d, cage, legs, clear) / toCm;
+  // Each bar of the line keeps its row's rule and the column's bars from every face of the turned
+  // column at its place across; the line ends where all of them do.
+  const double fromFaces = BarEndInset(rowInset, d, cage, 0.0, 0.0) / toCm;
+  const int towards = bar.startSpan == support && bar.startPos == 0.0 ? -1 : 1;
+  const double half = Of(beam.supportWidths, support) / 2;
+  double inset = -std::numeric_limits<double>::infinity();
+  for (const double across : EndsAcross(bar, beam, support, towards)) {
+    inset = std::max(inset, half - TurnedReach(*turned, across / 1000.0 * beam.unitsPerMetre, fromFaces, towards));
+  }
+  return largestLeg > 0.0 ? std::max(inset, (reached + clear + d / 2) / toCm) : inset;
 }
 
 namespace {

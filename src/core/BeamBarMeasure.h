@@ -77,6 +77,10 @@ struct BeamBarGeometry {
   // Support k's column cage at [k - 1] (MemberCovers::supportCages, reinforcement/BarPlacement.h):
   // the bars end by their rows' rule (BarEndInsetAt) where one is given for every support.
   std::vector<double> supportCages{};
+  // Support k's column where it stands turned to the beam's line at [k - 1] (model units; empty, or
+  // a column not turned, where the support is the width along the line): the bars end by the
+  // column's own faces at their places across (BarEndInsetAt).
+  std::vector<TurnedColumn> supportTurns{};
 };
 
 // Whether the bars end by their rows' rule: the covers, the code's least concrete and the supports'
@@ -92,7 +96,11 @@ inline bool EndsByRows(const BeamBarGeometry& beam) {
 // bars that end there by the least clear distance between top rows; any bar other than a top one
 // inside the legs of the top bars of both rows that end there by the least clear distance between
 // bottom bars); in decisions saved before (EndsByRows false) its face's design cover, without the
-// covers the fixed one.
+// covers the fixed one. Where the column stands turned to the beam's line (`supportTurns`) its own
+// faces keep the row's rule (and the column's bars) from each bar of the line at its place across
+// the beam (the centres of the side bars at the stirrup's legs), the line ending where every bar
+// of it keeps them: the inset from the support's far end on the beam's line (its width's half from
+// its centre), less than the row's rule or below 0 where the column reaches further there.
 double BarEndInsetAt(const BeamBar& bar, const BeamBarGeometry& beam, int support);
 
 // The cut length of one bar, as the drawings' bar schedule measures it: the straight run; at an

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/BeamBarEnd.h"
 #include "core/ColumnStance.h"
 
 namespace quorvat {
@@ -190,6 +191,10 @@ struct TDrawingDecisions {
   // them by their rows' rule; empty in decisions saved before, whose bars end at the design's cover
   // inside the support's far face.
   std::vector<double> SupportCages;
+  // Beams: the column at each support where one stands turned to the beam's line (support k at
+  // [k - 1], model units; all 0 at a support whose column is not turned), the bars ending by its
+  // own faces; empty where none is turned, and in decisions saved before.
+  std::vector<TurnedColumn> SupportTurns;
   // Beams: the lines drawn (BeamBars lapped where longer than the stock), what the laps could not
   // keep, and the places whose rows stand closer than the code allows at the covers.
   std::vector<TDecidedBeamLine> BeamLines;

@@ -136,6 +136,7 @@ class Check {
     Within(DrawnKey, 0, 9, d_.LeastToStirrupInside, 0.0, depth);
     // The column cages, one for each support where the line gives them, each within half its
     // support (or the member's depth, where the support was taken narrower).
+    if (!d_.SupportTurns.empty()) OneEach(SupportTurnKey, d_.SupportTurns.size(), Supports());
     if (d_.SupportCages.empty()) return;
     OneEach(SupportCagesKey, d_.SupportCages.size(), Supports());
     for (std::size_t k = 0; k < d_.SupportCages.size() && !misfit_; ++k) {
@@ -293,6 +294,7 @@ class Check {
     if (!d_.BeamLines.empty()) Say(DecisionMisfit::Kind::NotOfColumn, BeamLineKey);
     if (!d_.LapNotes.empty()) Say(DecisionMisfit::Kind::NotOfColumn, LapNoteKey);
     if (!d_.SupportCages.empty()) Say(DecisionMisfit::Kind::NotOfColumn, SupportCagesKey);
+    if (!d_.SupportTurns.empty()) Say(DecisionMisfit::Kind::NotOfColumn, SupportTurnKey);
     const ColumnStance& st = d_.Stance;
     // The drawing's direction: a unit vector in plan, along +X (+Y where it runs across X).
     const double y = st.along.y;

@@ -26,6 +26,8 @@ inline constexpr char AxisLabelKey[] = "BTTRUC";
 inline constexpr char TieLinksKey[] = "BTDAIPHU";
 inline constexpr char DrawnKey[] = "BTVE";
 inline constexpr char SupportCagesKey[] = "BTLONGCOT";
+// A beam's column at each support as it stands turned to the beam's line: its sizes and angle.
+inline constexpr char SupportTurnKey[] = "BTCOTXOAY";
 inline constexpr char BeamLineKey[] = "BTDONG";
 inline constexpr char LapNoteKey[] = "BTNOIRA";
 inline constexpr char ColumnLineKey[] = "BTCOTTHEP";
@@ -38,7 +40,7 @@ inline constexpr char InputBarsKey[] = "BTTHEPTK";
 inline constexpr char InputDemandKey[] = "BTAS";
 inline constexpr const char* DecisionKeys[] = {
     DecisionsKey, BeamBarKey,   ShortAnchorageKey, DirectionKey, SegmentKey,   JointKey,
-    AxisLabelKey, TieLinksKey,  DrawnKey,          SupportCagesKey, BeamLineKey,  LapNoteKey,   ColumnLineKey,
+    AxisLabelKey, TieLinksKey,  DrawnKey,          SupportCagesKey, SupportTurnKey, BeamLineKey,  LapNoteKey,   ColumnLineKey,
     InputsKey,    InputSpanKey, InputSupportKey,   InputMaterialsKey, InputBarsKey, InputDemandKey};
 
 // The first thing the decisions name that the member does not have.

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/BeamBarEnd.h"
 #include "drawgen/Table.h"
 
 namespace quorvat::drawgen {
@@ -31,6 +32,9 @@ struct BarPlacementLine {
   // metres; 0 where none stands) its bars' inner faces stand, the beam's bars ending inside them by
   // their rows' rule; none in a job written before, whose bars end at the design's cover.
   std::vector<double> SupportCages{};
+  // With them, where a support's column stands turned to the beam's line, the column at each
+  // support (sizes in metres, angle in degrees; all 0 where not turned); none in a job without.
+  std::vector<TurnedColumn> SupportTurns{};
 
   bool operator==(const BarPlacementLine&) const = default;
 };

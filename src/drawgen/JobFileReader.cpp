@@ -406,8 +406,10 @@ class JobReader {
     NumberList numbers;
     if (!NumbersOf(rest, numbers)) return false;
     const auto cover = [&numbers](int k) { return numbers.Size() >= k && std::isfinite(numbers[k]) && numbers[k] > 0; };
-    // A beam's line may go on with the column cage of each of its supports.
-    const bool cages = supports > 0 && numbers.Size() == covers + 2 + supports;
+    // A beam's line may go on with the column cage of each of its supports, and after them, where a
+    // support's column stands turned to the beam's line, each support's column: its sizes and angle.
+    const bool turns = supports > 0 && numbers.Size() == covers + 2 + 4 * supports;
+    const bool cages = supports > 0 && (numbers.Size() == covers + 2 + supports || turns);
     const bool least = numbers.Size() == covers + 2 || cages;
     if ((numbers.Size() != covers && !least) || !cover(1) || !cover(covers)) return OutsideFormat(line);
     if (least && !(cover(covers + 1) && cover(covers + 2))) return OutsideFormat(line);
@@ -422,6 +424,15 @@ class JobReader {
       const double cage = numbers[covers + 2 + k];
       if (!std::isfinite(cage) || cage < 0) return OutsideFormat(line);
       placement.SupportCages.push_back(cage);
+    }
+    for (int k = 1; turns && k <= supports; ++k) {
+      const int at = covers + 2 + supports + 3 * (k - 1);
+      const TurnedColumn turned{numbers[at + 1], numbers[at + 2], numbers[at + 3]};
+      if (!std::isfinite(turned.along) || !std::isfinite(turned.across) || !std::isfinite(turned.angle) ||
+          turned.along < 0 || turned.across < 0) {
+        return OutsideFormat(line);
+      }
+      placement.SupportTurns.push_back(turned);
     }
     return true;
   }

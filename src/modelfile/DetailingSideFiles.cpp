@@ -235,6 +235,10 @@ void AddDecisionLines(std::vector<std::string>& lines, int n, const TDrawingDeci
                     (d.HasCovers ? "1 " : "0 ") + Exact(d.CoverTop) + " " + Exact(d.CoverBottom) + " " +
                     Exact(d.LeastOverBar) + " " + Exact(d.LeastToStirrupInside));
     for (const double cage : d.SupportCages) lines.push_back(SupportCagesKey + head + " " + Exact(cage));
+    for (const TurnedColumn& turned : d.SupportTurns) {
+      lines.push_back(SupportTurnKey + head + " " + Exact(turned.along) + " " + Exact(turned.across) + " " +
+                      Exact(turned.angle));
+    }
     for (const TDecidedBeamLine& l : d.BeamLines) {
       const TDecidedBeamBar& b = l.Piece;
       lines.push_back(BeamLineKey + head + " " + std::to_string(l.Mark) + " " + std::to_string(l.Count) + " " +
@@ -479,6 +483,13 @@ DecisionLineFault ReadDecisionLines(const std::vector<std::string>& lines, int c
       if (!numbers(1, 1, "1")) return *misread;
       if (!(v[0] >= 0.0)) return wrongField(3, TextId::ShouldBeNotNegative);
       d->SupportCages.push_back(v[0]);
+    } else if (key == SupportTurnKey) {
+      // One line a support, in order, where a support's column stands turned: its sizes and angle.
+      if (!d->Complete) return before(DrawnKey);
+      if (!numbers(3, 3, "3")) return *misread;
+      if (!(v[0] >= 0.0)) return wrongField(3, TextId::ShouldBeNotNegative);
+      if (!(v[1] >= 0.0)) return wrongField(4, TextId::ShouldBeNotNegative);
+      d->SupportTurns.push_back({v[0], v[1], v[2]});
     } else if (key == BeamLineKey) {
       // Nine numbers, then the places of its bars in their row.
       if (!d->Complete) return before(DrawnKey);

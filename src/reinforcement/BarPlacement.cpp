@@ -5,11 +5,13 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <numbers>
 #include <utility>
 #include <vector>
 
 #include "core/Language.h"
 #include "core/LengthUnitFactor.h"
+#include "core/MemberAxes.h"
 #include "core/Numbers.h"
 #include "core/SectionAlong.h"
 #include "core/Tcvn3.h"
@@ -168,11 +170,66 @@ std::vector<double> SupportCagesOf(const Model& model, const TDetailingMember& m
   return cages;
 }
 
+std::vector<TurnedColumn> SupportTurnsOf(const Model& model, const TDetailingMember& member) {
+  const int supports = std::min<int>(member.SupportCount, MaxDetailingSupports);
+  if (supports < 2) return {};
+  const TGraphNode* first = SupportJoint(model, member.Supports[0].Node);
+  const TGraphNode* last = SupportJoint(model, member.Supports[static_cast<std::size_t>(supports - 1)].Node);
+  if (first == nullptr || last == nullptr) return {};
+  // The beam's line in plan, from its first support towards its last.
+  const double run = std::hypot(last->X - first->X, last->Y - first->Y);
+  if (!(run > 0.0)) return {};
+  const double ux = (last->X - first->X) / run, uy = (last->Y - first->Y) / run;
+  const JointMembers index(model);
+  std::vector<TurnedColumn> turns(static_cast<std::size_t>(supports));
+  bool anyTurned = false;
+  for (int k = 0; k < supports; ++k) {
+    const int node = member.Supports[static_cast<std::size_t>(k)].Node;
+    const TGraphNode* joint = index.Joint(node);
+    if (node == 0 || joint == nullptr) continue;
+    // The column under the joint, else the one standing on it.
+    const TGraphLine* column = nullptr;
+    bool under = false;
+    for (const int m : index.MembersAt(node)) {
+      const TGraphLine& line = model.Members[static_cast<std::size_t>(m)];
+      const TGraphNode* far = index.Joint(line.NodeI == node ? line.NodeJ : line.NodeI);
+      if (far == nullptr || !Upright(model, line)) continue;
+      const bool below = far->Z < joint->Z;
+      if (column == nullptr || (below && !under)) {
+        column = &line;
+        under = below;
+      }
+    }
+    if (column == nullptr) continue;
+    const TTDThanh* section = SectionNamed(model, column->SectionName);
+    const TGraphNode* i = index.Joint(column->NodeI);
+    const TGraphNode* j = index.Joint(column->NodeJ);
+    MemberLocalAxes axes;
+    if (section == nullptr || section->Shape == ShapeCircle || i == nullptr || j == nullptr ||
+        !ComputeMemberLocalAxes({i->X, i->Y, i->Z}, {j->X, j->Y, j->Z}, column->AxisMode, column->AxisData.data(), axes)) {
+      continue;
+    }
+    const auto [depth2, width3] = SectionSizesOnAxes(*section);
+    // Axis 2 in plan, from the beam's line.
+    const double along = axes.axis2.x * ux + axes.axis2.y * uy;
+    const double left = axes.axis2.y * ux - axes.axis2.x * uy;
+    if (std::hypot(along, left) < 1e-9) continue;
+    const TurnedColumn turned{depth2, width3, std::atan2(left, along) * 180.0 / std::numbers::pi};
+    if (!IsTurned(turned)) continue;
+    turns[static_cast<std::size_t>(k)] = turned;
+    anyTurned = true;
+  }
+  return anyTurned ? turns : std::vector<TurnedColumn>{};
+}
+
 std::optional<MemberCovers> CoversOf(const Model& model, const TDetailingMember& member,
                                      const std::vector<const TTKeBT*>& designs) {
   std::optional<MemberCovers> covers = CoversOfDesigns(designs, member.Kind == 1);
   if (!covers) return covers;
-  if (member.Kind == 1) covers->supportCages = SupportCagesOf(model, member);
+  if (member.Kind == 1) {
+    covers->supportCages = SupportCagesOf(model, member);
+    covers->supportTurns = SupportTurnsOf(model, member);
+  }
   // The stirrups of the settings and as laid (the editor may have changed them) and the deepest
   // span, in the model's unit.
   int stirrup = 0;  // mm

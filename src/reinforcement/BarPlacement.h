@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/BarRows.h"
+#include "core/BeamBarEnd.h"
 #include "core/Bien.h"
 #include "core/DrawingDecisions.h"
 
@@ -61,11 +62,19 @@ struct MemberCovers {
   double overBar = 0.0;
   double toStirrupInside = 0.0;
   std::vector<double> supportCages{};
+  // And the column at each support where it stands turned to the beam's line (SupportTurnsOf;
+  // empty where none does), whose own faces the bars end by.
+  std::vector<TurnedColumn> supportTurns{};
   BarCover Top() const { return {top, overBar, toStirrupInside}; }
   BarCover Bottom() const { return {bottom, overBar, toStirrupInside}; }
   MemberCovers Scaled(double factor) const {
-    MemberCovers scaled{top * factor, bottom * factor, overBar * factor, toStirrupInside * factor, supportCages};
+    MemberCovers scaled{top * factor, bottom * factor, overBar * factor, toStirrupInside * factor, supportCages,
+                        supportTurns};
     for (double& cage : scaled.supportCages) cage *= factor;
+    for (TurnedColumn& turned : scaled.supportTurns) {
+      turned.along *= factor;
+      turned.across *= factor;
+    }
     return scaled;
   }
 };
@@ -77,6 +86,12 @@ std::optional<MemberCovers> CoversOf(const Model& model, const TDetailingMember&
 // and half that bar; the larger of the columns above and below (a member at the joint upright, or
 // with a column's setting); 0 where no column of concrete design ends at the support's joint.
 std::vector<double> SupportCagesOf(const Model& model, const TDetailingMember& member);
+// The column at each support of beam `member` (support k at [k - 1], model units) that stands
+// turned to the beam's line in plan: the column under the support's joint, else the one standing
+// on it (upright members), its section's sizes on its local axes 2 and 3 and the angle from the
+// beam's line (from its first support towards its last) to axis 2, anticlockwise seen from above.
+// Empty where no support's column is turned (TurnedColumn all 0 at a support whose column is not).
+std::vector<TurnedColumn> SupportTurnsOf(const Model& model, const TDetailingMember& member);
 // The same from the member's design settings `designs`, as MemberDesigns (MemberMaterials.h) finds
 // them.
 std::optional<MemberCovers> CoversOf(const Model& model, const TDetailingMember& member,

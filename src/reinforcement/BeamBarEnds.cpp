@@ -128,7 +128,10 @@ BeamBarGeometry BarGeometry(const TDetailingMember& beam, double unitsPerMetre,
   geometry.bottomCover = covers ? covers->bottom : 0.0;
   geometry.leastOverBar = covers ? covers->overBar : 0.0;
   geometry.leastToStirrupInside = covers ? covers->toStirrupInside : 0.0;
-  if (covers) geometry.supportCages = covers->supportCages;
+  if (covers) {
+    geometry.supportCages = covers->supportCages;
+    geometry.supportTurns = covers->supportTurns;
+  }
   for (int m = 0; m < beam.MarkCount && m < MaxBarMarks; ++m) {
     geometry.rows.push_back(MarkBar(beam, beam.Marks[static_cast<std::size_t>(m)], unitsPerMetre));
   }

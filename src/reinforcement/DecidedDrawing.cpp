@@ -92,6 +92,7 @@ void DecideDrawnParts(const Model& model, const TDetailingMember& member, const 
   decided.LeastOverBar = values.covers ? values.covers->overBar : 0.0;
   decided.LeastToStirrupInside = values.covers ? values.covers->toStirrupInside : 0.0;
   decided.SupportCages = values.covers ? values.covers->supportCages : std::vector<double>{};
+  decided.SupportTurns = values.covers ? values.covers->supportTurns : std::vector<TurnedColumn>{};
   decided.BeamLines.clear();
   decided.LapNotes.clear();
   decided.ColumnLines.clear();
@@ -140,7 +141,8 @@ BeamBarGeometry DecidedBarGeometry(const Model& model, const TDetailingMember& m
   if (decided.HasCovers) {
     const bool least = decided.LeastOverBar > 0.0 && decided.LeastToStirrupInside > 0.0;
     covers = MemberCovers{decided.CoverTop, decided.CoverBottom, least ? decided.LeastOverBar : 0.0,
-                          least ? decided.LeastToStirrupInside : 0.0, least ? decided.SupportCages : std::vector<double>{}};
+                          least ? decided.LeastToStirrupInside : 0.0, least ? decided.SupportCages : std::vector<double>{},
+                          least ? decided.SupportTurns : std::vector<TurnedColumn>{}};
   }
   BeamBarGeometry geometry = BarGeometry(member, UnitsPerMetreOf(model), covers);
   geometry.rows = DecidedLineBars(member, decided);

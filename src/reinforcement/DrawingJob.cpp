@@ -280,6 +280,14 @@ class JobWriter {
       // A beam's bars end by their rows' rule inside the columns' bars: each support's cage, as decided.
       if (member.Kind == BeamKind && decided.SupportCages.size() == static_cast<std::size_t>(member.SpanCount) + 1) {
         for (const double cage : decided.SupportCages) line += Real(cage / unitsPerMetre_, 4);
+        // Where a support's column stands turned to the beam's line, each support's column after
+        // them: its sizes (metres) and its angle to the line (degrees), 0 0 0 where it is not turned.
+        if (decided.SupportTurns.size() == decided.SupportCages.size()) {
+          for (const TurnedColumn& turned : decided.SupportTurns) {
+            line += Real(turned.along / unitsPerMetre_, 4) + Real(turned.across / unitsPerMetre_, 4) +
+                    Real(turned.angle, 4);
+          }
+        }
       }
     }
     Line(line);

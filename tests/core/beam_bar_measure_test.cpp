@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 #include "core/BeamBarMeasure.h"
@@ -231,3 +232,115 @@ TEST(BeamBarMeasure, ARunOnBarIsCrankedInPastTheDeeperSpansLegs) {
 }
 
 }  // namespace
+
+namespace {
+
+// A 6 m span 0.30 x 0.60 in metres ending on two turned columns: at its start a 0.40 x 0.40 column
+// turned +30 degrees, at its end a 0.50 x 0.30 column (0.50 along its first axis) turned -25
+// degrees; each support as wide as the beam's line runs inside the column (0.4 / cos 30,
+// 0.5 / cos 25). Covers 35 mm to the centres, 20 mm of concrete over a bar, 10 mm to the stirrup's
+// inside, the columns' bars' inner faces 50 mm in. Top corners 2 Ø25 and bottom corners 2 Ø16 over
+// the whole span; the span's side inset is the Ø16's (27 mm: 35 - 8), so the Ø25 centres stand
+// 39.5 mm in from the sides (110.5 mm off the line) and the Ø16 centres 35 mm (115 mm off).
+BeamBarGeometry TurnedEnds(std::vector<TurnedColumn> turns) {
+  BeamBarGeometry beam;
+  beam.spanLengths = {6.0};
+  beam.spanDepths = {0.6};
+  beam.spanWidths = {0.3};
+  beam.supportWidths = {0.4 / std::cos(30.0 * std::numbers::pi / 180), 0.5 / std::cos(25.0 * std::numbers::pi / 180)};
+  beam.supported = {true, true};
+  beam.hasCovers = true;
+  beam.topCover = beam.bottomCover = 0.035;
+  beam.leastOverBar = 0.020;
+  beam.leastToStirrupInside = 0.010;
+  beam.supportCages = {0.050, 0.050};
+  beam.supportTurns = std::move(turns);
+  BeamBar top{1, 0.0, 1, 6.0, true};
+  top.layer = 3;
+  top.count = 2;
+  top.diameter = 25.0;
+  top.places = {1, -1};
+  BeamBar bottom{1, 0.0, 1, 6.0, false};
+  bottom.layer = 1;
+  bottom.count = 2;
+  bottom.diameter = 16.0;
+  bottom.places = {1, -1};
+  beam.rows = {top, bottom};
+  return beam;
+}
+
+}  // namespace
+
+// Where a turned column's faces meet the beam, by hand from the rotated rectangle. The 0.40 square
+// at +30 degrees: its faces across axis 1 satisfy |0.866 x + 0.5 y| <= 0.2, across axis 2
+// |-0.5 x + 0.866 y| <= 0.2; on the beam's line both far faces give x = -0.2 / 0.866 = -0.2309.
+// Towards the beam's start the faces meet the beam's sides (y = +-0.15) at x = -(0.2 - 0.13) / 0.5
+// = -0.1402 and x = -(0.2 - 0.075) / 0.866 = -0.1443, and its corner (-0.2732, 0.0732) stands
+// inside the width.
+TEST(BeamBarMeasure, TheFacesOfATurnedColumnWhereTheyMeetTheBeam) {
+  const TurnedColumn square{0.4, 0.4, 30.0};
+  EXPECT_TRUE(IsTurned(square));
+  EXPECT_FALSE(IsTurned({0.4, 0.4, 90.0}));
+  EXPECT_FALSE(IsTurned({0.4, 0.4, -180.0}));
+  EXPECT_FALSE(IsTurned({}));
+  EXPECT_NEAR(TurnedChord(square), 0.461880, 1e-6);
+  EXPECT_NEAR(TurnedChord({0.5, 0.3, -25.0}), 0.551689, 1e-6);
+  const std::vector<double> far = TurnedFaceReaches(square, 0.15, -1);
+  ASSERT_EQ(far.size(), 3U);
+  EXPECT_NEAR(far[0], 0.273205, 1e-6);
+  EXPECT_NEAR(far[1], 0.144338, 1e-6);
+  EXPECT_NEAR(far[2], 0.140192, 1e-6);
+  // The 0.50 x 0.30 column at -25 degrees towards the beam's end: the long face meets the left side
+  // (y = 0.15) at 0.0333, the short face the right side at 0.2059, its corner (0.25 cos 25 + 0.15 sin 25 = 0.2900, 0.0303)
+  // beyond the chord's end (0.2758).
+  const std::vector<double> end = TurnedFaceReaches({0.5, 0.3, -25.0}, 0.15, 1);
+  ASSERT_EQ(end.size(), 3U);
+  EXPECT_NEAR(end[0], 0.289970, 1e-5);
+  EXPECT_NEAR(end[1], 0.205898, 1e-5);
+  EXPECT_NEAR(end[2], 0.033254, 1e-5);
+}
+
+// Each bar of a line ends by the turned column's own faces at its place across: its centre at
+// least its row's rule and inside the column's bars (50 mm + half the bar) from every face, the
+// line where all its bars keep that; a bar that top legs come down past ends inside them by the
+// clear distance. By hand (a point (x, y) keeps s from the +30 degree square where
+// |0.866 x + 0.5 y| <= 0.2 - s and |-0.5 x + 0.866 y| <= 0.2 - s):
+// - the Ø25 top corners keep 62.5 mm: at y = +0.1105 the side face bounds them,
+//   x >= (0.0957 - 0.1375) / 0.5 = -0.0836; at y = -0.1105 x >= (0.0553 - 0.1375) / 0.866 = -0.0950:
+//   the line's legs 0.0836 from the centre, 0.2309 - 0.0836 = 0.1473 inside the support's end;
+// - the Ø16 bottom corners keep 58 mm (0.0848, 0.0976 from the centre: 0.1461), but end inside
+//   the Ø25 legs by 25 mm: 0.1473 + 0.0125 + 0.025 + 0.008 = 0.1928.
+// At the end the -25 degree column (|0.906 x - 0.423 y| <= 0.25 - s, |0.423 x + 0.906 y| <= 0.15 - s)
+// is narrow across: the Ø25 at y = +0.1105 must stop at x <= (0.0875 - 0.1001) / 0.4226 = -0.0299,
+// short of the support's centre: 0.2758 + 0.0299 = 0.3058 inside the support's end; the Ø16 inside
+// those legs at 0.3058 + 0.0455 = 0.3513. A square column keeps the rule of its faces as before.
+TEST(BeamBarMeasure, BarsEndByTheTurnedColumnsOwnFacesAtTheirPlacesAcross) {
+  const BeamBarGeometry turned = TurnedEnds({{0.4, 0.4, 30.0}, {0.5, 0.3, -25.0}});
+  const BeamBar& top = turned.rows[0];
+  const BeamBar& bottom = turned.rows[1];
+  struct Case {
+    int support;
+    double top, bottom;
+  };
+  for (const Case& c : {Case{1, 0.147332, 0.192832}, Case{2, 0.305770, 0.351270}}) {
+    EXPECT_NEAR(BarEndInsetAt(top, turned, c.support), c.top, 1e-5) << c.support;
+    EXPECT_NEAR(BarEndInsetAt(bottom, turned, c.support), c.bottom, 1e-5) << c.support;
+  }
+  // The ends run on past the support's centre by what is left: at the start 0.0836 and 0.0381; the
+  // top bar's leg from its row (37.5 mm) to the bottom row's centre (0.6 - 0.035).
+  const BarEndOnSupport start = BarEndAt(top, turned, 1, 1, 0.0);
+  EXPECT_NEAR(start.run, 0.083608, 1e-5);
+  EXPECT_NEAR(start.leg, 0.6 - 0.035 - 0.0375, 1e-6);
+  EXPECT_NEAR(BarEndAt(bottom, turned, 2, 1, 0.0).run, 0.275844 - 0.351270, 1e-5);
+  // Cut to the straight run and both ends with their legs.
+  EXPECT_NEAR(BarCutLength(top, turned), 6.0 + 0.083608 - 0.029925 + 2 * (0.6 - 0.035 - 0.0375), 1e-5);
+
+  // The columns square to the line (or none turned): the ends by the support's far face, Ø25 at
+  // 62.5 mm, Ø16 inside its legs at 62.5 + 12.5 + 25 + 8 = 108 mm.
+  for (const std::vector<TurnedColumn>& square :
+       {std::vector<TurnedColumn>{}, std::vector<TurnedColumn>{{0.4, 0.4, 0.0}, {0.5, 0.3, 90.0}}}) {
+    const BeamBarGeometry beam = TurnedEnds(square);
+    EXPECT_NEAR(BarEndInsetAt(beam.rows[0], beam, 1), 0.0625, 1e-9);
+    EXPECT_NEAR(BarEndInsetAt(beam.rows[1], beam, 2), 0.108, 1e-9);
+  }
+}

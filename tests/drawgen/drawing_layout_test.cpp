@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <map>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -305,4 +306,84 @@ TEST(DrawingLayout, BarsAtTheSupportsStandClearOfEachOther) {
         << check.report;
     EXPECT_GE(legs, c.legs) << c.job << "\n" << check.report;
   }
+}
+
+// A 6 m beam 30 x 60 ending on columns turned to its line, read back by an outside reader: at its
+// start a 0.40 square turned +30 degrees, at its end a 0.50 x 0.30 column turned -25 degrees (the
+// job's supports their lines' chords, 0.462 and 0.552), covers 35 mm, columns' bars' inner faces
+// 50 mm in; top corners 2 Ø25, bottom corners 2 Ø16 (centres 110.5 and 115 mm off the line). By
+// hand from the rotated rectangles (as core's measuring test): the Ø25 legs stand where their bar at
+// the left (+110.5 mm) keeps 62.5 mm from the column's side face, 0.0836 m before the start support's
+// centre, and at the end 0.0299 m short of the support's centre; the Ø16 ends inside those legs by
+// 25 mm: 0.0381 m past the start's centre, 0.0754 m short of the end's. The columns' faces are
+// drawn where they meet the beam's sides (y = +-0.15: at the start 0.1402 and 0.1443 m either side
+// of the centre, at the end 0.0333 and 0.2059 m) and at their corners within the beam's width
+// (0.2732 and 0.2900 m), the stubs as wide as the columns reach along the beam; the beam's edges
+// run to the nearest face. The same job without the columns' turn draws the ends by the chords
+// as before: the Ø25 legs 62.5 mm inside the chord's end.
+TEST(DrawingLayout, BarsEndByATurnedColumnsOwnFacesAndTheFacesAreDrawn) {
+  struct Line {
+    std::string layer;
+    double x1, y1, x2, y2;
+  };
+  const auto drawnLines = [](const std::string& job) {
+    fs::remove(drawgentest::ModelFolder() / "frame.dxf");
+    const drawgentest::ProgramRun run = drawgentest::RunOnJob(job);
+    EXPECT_EQ(run.status, 0) << run.errors;
+    const CheckRun read = Check("dxf_lines.py", {drawgentest::ModelFolder() / "frame.dxf"});
+    EXPECT_TRUE(read.clean) << read.report;
+    std::vector<Line> lines;
+    std::istringstream text(read.report);
+    Line line;
+    while (text >> line.layer >> line.x1 >> line.y1 >> line.x2 >> line.y2) lines.push_back(line);
+    EXPECT_EQ(Overlaps(drawgentest::ModelFolder() / "frame.dxf"), "");
+    return lines;
+  };
+  // The elevation's line through the beam's middle at y 0: its top at 0.3 x 25, its soffit below.
+  const double top = 7.5, soffit = -7.5;
+  const auto upright = [&](const std::vector<Line>& lines, const std::string& layer, double x, double from, double to) {
+    return std::count_if(lines.begin(), lines.end(), [&](const Line& l) {
+      return l.layer == layer && std::fabs(l.x1 - x) < 2e-3 && std::fabs(l.x2 - x) < 2e-3 &&
+             std::fabs(std::min(l.y1, l.y2) - from) < 2e-3 && std::fabs(std::max(l.y1, l.y2) - to) < 2e-3;
+    });
+  };
+  // The bars' level lines at a height: their extent along the drawing.
+  const auto extent = [](const std::vector<Line>& lines, double y) {
+    double from = 1e9, to = -1e9;
+    for (const Line& l : lines) {
+      if (l.layer != "thep" || std::fabs(l.y1 - y) > 2e-3 || std::fabs(l.y2 - y) > 2e-3) continue;
+      from = std::min({from, l.x1, l.x2});
+      to = std::max({to, l.x1, l.x2});
+    }
+    return std::pair{from, to};
+  };
+  const std::string job = drawgentest::Fixture("turned_columns_one_span.dlt");
+  const std::vector<Line> turned = drawnLines(job);
+  // The Ø25 legs from the top row (37.5 mm down) to the bottom row (35 mm up).
+  const double topRow = top - 0.0375 * k, bottomRow = soffit + 0.035 * k;
+  EXPECT_EQ(upright(turned, "thep", -0.083608 * k, bottomRow, topRow), 1);
+  EXPECT_EQ(upright(turned, "thep", (6.0 - 0.029925) * k, bottomRow, topRow), 1);
+  const auto [topFrom, topTo] = extent(turned, topRow);
+  EXPECT_NEAR(topFrom, -0.083608 * k, 2e-3);
+  EXPECT_NEAR(topTo, (6.0 - 0.029925) * k, 2e-3);
+  const auto [bottomFrom, bottomTo] = extent(turned, bottomRow);
+  EXPECT_NEAR(bottomFrom, -0.038108 * k, 2e-3);
+  EXPECT_NEAR(bottomTo, (6.0 - 0.075426) * k, 2e-3);
+  // The faces over the beam's depth, on the outline's layer.
+  for (const double x : {-0.273205, -0.144338, -0.140192, 0.140192, 0.144338, 0.273205, 6.0 - 0.289970,
+                         6.0 - 0.205898, 6.0 - 0.033254, 6.0 + 0.033254, 6.0 + 0.205898, 6.0 + 0.289970}) {
+    EXPECT_EQ(upright(turned, "0", x * k, soffit, top), 1) << x;
+  }
+  // Nothing at the chords' ends any more.
+  for (const double x : {-0.231, 6.276}) EXPECT_EQ(upright(turned, "0", x * k, soffit, top), 0) << x;
+
+  // The job as written before the turn was carried: the ends by the chords.
+  std::string before = job;
+  const std::size_t at = before.find("    0.4000    0.4000   30.0000");
+  ASSERT_NE(at, std::string::npos);
+  before.erase(at, before.find("\r\n", at) - at);
+  const std::vector<Line> square = drawnLines(before);
+  EXPECT_EQ(upright(square, "thep", -(0.231 - 0.0625) * k, bottomRow, topRow), 1);
+  EXPECT_EQ(upright(square, "thep", (6.0 + 0.276 - 0.0625) * k, bottomRow, topRow), 1);
+  EXPECT_EQ(upright(square, "0", 6.276 * k, soffit, top), 1);
 }

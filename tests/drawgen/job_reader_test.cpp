@@ -897,6 +897,15 @@ TEST(JobReader, RefusesCoversAxesStirrupsAndSectionsBeyondTheirBounds) {
   // Covers, least concrete and cages that leave the bars inside, axes on the member, the table's
   // stirrups and a stop in its segment stand.
   ReadOk(ReadBeams, beamPlacement("LOPBV 0.04 0.04 0.025 0.03 0.1 0.1 0.1"));
+  // After the cages a beam's line may give each support's turned column, three numbers a support
+  // (0 0 0 where square); a size below 0 is no size.
+  const DrawingData turned =
+      ReadOk(ReadBeams, beamPlacement("LOPBV 0.04 0.04 0.025 0.03 0.1 0.1 0.1 0.4 0.4 30 0 0 0 0.5 0.3 -25"));
+  const std::vector<quorvat::TurnedColumn> turns{{0.4, 0.4, 30}, {0, 0, 0}, {0.5, 0.3, -25}};
+  EXPECT_EQ(turned.Beams[1].Placement.SupportTurns, turns);
+  EXPECT_TRUE(ReadOk(ReadBeams, beamPlacement("LOPBV 0.04 0.04 0.025 0.03 0.1 0.1 0.1")).Beams[1].Placement.SupportTurns.empty());
+  EXPECT_NE(Refused(ReadBeams, beamPlacement("LOPBV 0.04 0.04 0.025 0.03 0.1 0.1 0.1 0.4 -0.4 30 0 0 0 0.5 0.3 -25")),
+            "");
   ReadOk(ReadColumns, columnPlacement("LOPBV 0.04 0.025 0.03"));
   ReadOk(ReadBeams, Replaced(Replaced(beams, "A      0.150 1", "A      -0.150 1"), "    8   200.000     1.980", "   40   200.000     1.980"));
   ReadOk(ReadColumns, Replaced(twoSegments, "0        20    8     0.000         1     3.600         1",

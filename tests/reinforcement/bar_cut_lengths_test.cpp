@@ -58,6 +58,12 @@ void ExpectSameRecord(const BeamBarGeometry& arranged, const std::vector<BeamBar
   same(arranged.spanWidths, read.spanWidths, "widths");
   same(arranged.supportWidths, read.supportWidths, "supports");
   same(arranged.supportCages, read.supportCages, "cages");
+  ASSERT_EQ(arranged.supportTurns.size(), read.supportTurns.size());
+  for (std::size_t k = 0; k < arranged.supportTurns.size(); ++k) {
+    EXPECT_NEAR(arranged.supportTurns[k].along / u, read.supportTurns[k].along, 1e-4) << "turn " << k;
+    EXPECT_NEAR(arranged.supportTurns[k].across / u, read.supportTurns[k].across, 1e-4) << "turn " << k;
+    EXPECT_NEAR(arranged.supportTurns[k].angle, read.supportTurns[k].angle, 1e-4) << "turn " << k;
+  }
   EXPECT_EQ(arranged.hasCovers, read.hasCovers);
   EXPECT_NEAR(arranged.topCover / u, read.topCover, 1e-6);
   EXPECT_NEAR(arranged.bottomCover / u, read.bottomCover, 1e-6);
@@ -98,6 +104,17 @@ std::vector<MeasuredLine> MeasuredLines(const Model& model, double stock) {
                      drawgen::BeamBarPiece(beam, beam.Bars[k], k), beam.Bars[k]});
   }
   return lines;
+}
+
+// The columns' design setting "C1": its cover (m), the largest bar it allows and its ties (mm).
+void AddColumnSetting(Model& model, double cover, int largest, int tie) {
+  TTKeBT columns;
+  columns.Name = "C1";
+  columns.Kind = "COT";
+  columns.Cover1 = columns.Cover2 = cover;
+  columns.MaxBarDiameter = largest;
+  columns.StirrupDiameter = tie;
+  model.ConcreteDesigns.Add(columns);
 }
 
 // The job's lines of bar kind `kind` (1 top row ... 4 bottom row).
@@ -267,13 +284,7 @@ TEST(BarCutLengths, LappedSideBarsThroughAStepAreCutAsTheWriterMeasuredThem) {
 TEST(BarCutLengths, BarEndsAndLegsStandInsideTheColumnsBarsAndTheLegsPassClearOfTheBottomEnds) {
   Model model = Frame({0.0, 6.0}, {0.6, 0.6}, {{0.3, 0.7}}, 0.025,
                       {BarRunOf(3, 1, 13, 1, 0.0, 1, 1.0), BarRunOf(1, 1, 9, 1, 0.0, 1, 1.0)});
-  TTKeBT columns;
-  columns.Name = "C1";
-  columns.Kind = "COT";
-  columns.Cover1 = columns.Cover2 = 0.04;
-  columns.MaxBarDiameter = 28;
-  columns.StirrupDiameter = 8;
-  model.ConcreteDesigns.Add(columns);
+  AddColumnSetting(model, 0.04, 28, 8);
   TTDThanh section;
   section.Name = "C60X60";
   section.Values[0] = section.Values[1] = 0.6;
@@ -312,6 +323,74 @@ TEST(BarCutLengths, BarEndsAndLegsStandInsideTheColumnsBarsAndTheLegsPassClearOf
     const bool top = beam.Bars[k].Kind == 1;
     EXPECT_NEAR(drawgen::BeamBarPiece(beam, beam.Bars[k], k).TotalLength, top ? 7.786 : 6.55, 1e-9);
   }
+}
+
+// One span of 6 m, 30 x 60, covers 35 mm, on columns turned to its line: at its start a 40 x 40
+// column turned +30 degrees (BETA=30), at its end a 30 x 50 one (0.50 along its axis 2) turned
+// -25 degrees, each support the chord of the beam's line through the column (0.4 / cos 30,
+// 0.5 / cos 25, to the millimetre as the job gives it: the ends do not depend on it); the columns' settings allow bars up to 25 mm at 35 mm cover with 8 mm ties: their
+// bars' inner faces max(35, 25 + 12.5, 23 + 12.5) + 12.5 = 50 mm in. A top corner pair of 25 mm
+// (centres 37.5 mm below the top) and a bottom one of 16 mm (35 mm over the soffit); the side inset
+// is the Ø16's, 27 mm, so the Ø25 stand 110.5 mm off the beam's line and the Ø16 115 mm. By hand
+// from the rotated rectangles (core's measuring test works the same points): the Ø25 legs 0.0836 m
+// past the start's centre and 0.0299 m short of the end's, each 0.6 - 0.0375 - 0.035 = 0.5275 m
+// down: 6 + 0.0836 - 0.0299 + 2 x 0.5275 = 7.1087 m; the Ø16 inside those legs by 25 mm, 0.0381 m
+// past the start's centre and 0.0754 m short of the end's: 5.9627 m. Arrange decides the columns
+// with the bars, the job carries them, the generator reads them back and cuts the same lengths.
+TEST(BarCutLengths, AtTurnedColumnsTheBarsEndByTheColumnsOwnFaces) {
+  Model model = Frame({0.0, 6.0}, {0.462, 0.552}, {{0.3, 0.6}}, 0.035,
+                      {BarRunOf(3, 1, D25, 1, 0.0, 1, 1.0), BarRunOf(1, 1, D16, 1, 0.0, 1, 1.0)});
+  AddColumnSetting(model, 0.035, 25, 8);
+  TTDThanh square;
+  square.Name = "C40X40";
+  square.Values[0] = square.Values[1] = 0.4;
+  model.Sections.Add(square);
+  TTDThanh oblong;
+  oblong.Name = "C30X50";
+  oblong.Values[0] = 0.3;
+  oblong.Values[1] = 0.5;
+  model.Sections.Add(oblong);
+  for (int k = 0; k < 2; ++k) {
+    TGraphNode top, foot;
+    top.Number = static_cast<std::uint16_t>(101 + k);
+    foot.Number = static_cast<std::uint16_t>(201 + k);
+    top.X = foot.X = 6.0 * k;
+    foot.Z = -4.0;
+    model.Nodes.push_back(top);
+    model.Nodes.push_back(foot);
+    model.DetailingMembers[1].Supports[static_cast<std::size_t>(k)].Node = top.Number;
+    TGraphLine column;
+    column.Number = 51 + k;
+    column.NodeI = foot.Number;
+    column.NodeJ = top.Number;
+    column.DesignName = "C1";
+    column.SectionName = k == 0 ? "C40X40" : "C30X50";
+    column.AxisData[0] = k == 0 ? 30.0 : -25.0;
+    model.Members.push_back(column);
+  }
+  // The beam's member between the columns' heads.
+  model.Members[0].NodeI = 101;
+  model.Members[0].NodeJ = 102;
+  const std::vector<TurnedColumn> turns = SupportTurnsOf(model, model.DetailingMembers[1]);
+  ASSERT_EQ(turns.size(), 2u);
+  EXPECT_NEAR(turns[0].along, 0.4, 1e-12);
+  EXPECT_NEAR(turns[0].across, 0.4, 1e-12);
+  EXPECT_NEAR(turns[0].angle, 30.0, 1e-9);
+  EXPECT_NEAR(turns[1].along, 0.5, 1e-12);
+  EXPECT_NEAR(turns[1].across, 0.3, 1e-12);
+  EXPECT_NEAR(turns[1].angle, -25.0, 1e-9);
+
+  const std::vector<MeasuredLine> lines = MeasuredLines(model, 11.7);
+  ASSERT_EQ(lines.size(), 2u);
+  for (const MeasuredLine& line : lines) {
+    const bool top = line.line.Kind == 1;
+    EXPECT_NEAR(line.writer, line.scheduled.TotalLength, 1e-3) << "kind " << line.line.Kind;
+    EXPECT_NEAR(line.scheduled.TotalLength, top ? 7.1087 : 5.9627, 1e-3) << "kind " << line.line.Kind;
+  }
+
+  // Columns standing square to the beam keep no turns: the ends by the support's far face.
+  for (TGraphLine& column : model.Members) column.AxisData[0] = column.AxisData[0] == 30.0 ? 90.0 : 0.0;
+  EXPECT_TRUE(SupportTurnsOf(model, model.DetailingMembers[1]).empty());
 }
 
 // A beam whose design gives no covers is measured at the fixed cover: 50 mm inside the far face,

@@ -64,6 +64,7 @@ BeamBarGeometry BeamSpansOf(const dam_l_t& b) {
   beam.leastOverBar = p.LeastOverBar;
   beam.leastToStirrupInside = p.LeastToStirrupInside;
   beam.supportCages = p.SupportCages;
+  beam.supportTurns = p.SupportTurns;
   return beam;
 }
 

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "core/BeamBarEnd.h"
 #include "core/DxfWriter.h"
 #include "drawgen/passes/BarPlacing.h"
 #include "drawgen/passes/BarSteps.h"
@@ -65,19 +66,24 @@ double ShapeLevel(int kind, double depth, double cover, double sideLevel) {
 }
 
 // One bar end at a support. `into` is +1 at a start (the span lies towards +x) and -1 at an end,
-// which mirrors the shape: P stands `cover` inside the support's far face on either side.
+// which mirrors the shape: P stands `cover` inside the support's far face on either side. Where P
+// stands short of the support's centre (`shortOfCentre`: at a turned column, whose faces stop the
+// bar before it) the straight part ends there and no run on is drawn. The end's tick is `cover`
+// long, or `tickLength` where given (at a turned column, whose cover is not measured from the
+// support's end on the beam's line).
 void DrawBarShape(DrawContext& context, int into, int kind, double position, double startX, double startY,
                   double angle, double depth, double levelOffset, double supportWidth, double cover, double sideLevel,
-                  const std::string& layer, double up, const RowPlace& row) {
+                  const std::string& layer, double up, const RowPlace& row, bool shortOfCentre = false,
+                  double tickLength = -1) {
   const DrawingData& data = context.data;
   const double k = ElevationUnits(data);
   const double level = row.level >= 0 ? row.level : ShapeLevel(kind, depth, cover, sideLevel);
   const Point2 q = BeamTopPoint(data, position, startX, startY, angle, depth - 2 * level, levelOffset);
   const double shift = -into * (supportWidth / 2 - cover * std::cos(Radians(angle))) * k;
   const Point2 p{q.x + shift, q.y + shift * TanDegrees(angle)};
-  if (supportWidth != 0) ViewDxfLine(context.file, layer, p.x, p.y, q.x, q.y);
+  if (supportWidth != 0 && !shortOfCentre) ViewDxfLine(context.file, layer, p.x, p.y, q.x, q.y);
 
-  const double tick = cover * k;
+  const double tick = (tickLength >= 0 ? tickLength : cover) * k;
   const double sin30 = 0.5;
   const double cos30 = std::sqrt(3.0) / 2;
   // A top bar turned down into a leg, unless it has none there (over a bar that runs on under it).
@@ -159,24 +165,78 @@ void DrawBreakMark(DrawContext& context, const std::string& layer, double x, dou
   BreakLine(file, layer, xl, xr, yb, h);
 }
 
+namespace {
+
+// The column at support `support` of the beam where the job gives it turned to the beam's line;
+// nullptr where it does not.
+const TurnedColumn* TurnedSupport(const dam_l_t& b, int support) {
+  const std::vector<TurnedColumn>& turns = b.Placement.SupportTurns;
+  if (support < 1 || turns.size() != static_cast<std::size_t>(b.SpanCount) + 1) return nullptr;
+  const TurnedColumn& column = turns[static_cast<std::size_t>(support - 1)];
+  return IsTurned(column) ? &column : nullptr;
+}
+
+// Where the faces of the turned column at support `support` meet span j, the span on its side
+// `towards`: the distances from the support's centre along the beam (TurnedFaceReaches), the
+// furthest first; the support's half width where the column is not turned.
+std::vector<double> FaceReaches(const dam_l_t& b, int support, int j, int towards) {
+  const TurnedColumn* turned = TurnedSupport(b, support);
+  const double half = (support <= b.SpanCount ? b.SupportWidthStart[std::max(support, 1)] : b.SupportWidthEnd[b.SpanCount]) / 2;
+  if (turned == nullptr) return {half};
+  std::vector<double> reaches = TurnedFaceReaches(*turned, b.Width[j] / 2, towards);
+  if (reaches.empty()) reaches.push_back(half);
+  return reaches;
+}
+
+// How wide a support's stub is drawn: a turned column as far as its corners reach along the beam
+// either way (its section is the same turned half a turn), any other support its width.
+double StubWidth(const dam_l_t& b, int support, double width) {
+  const TurnedColumn* turned = TurnedSupport(b, support);
+  if (turned == nullptr) return width;
+  const double radians = turned->angle * std::numbers::pi / 180;
+  return turned->along * std::fabs(std::cos(radians)) + turned->across * std::fabs(std::sin(radians));
+}
+
+// A turned column's faces where they meet the beam at support `support`: an upright line over the
+// depth of the span on each side (the first span's at the first support, the last's at the last)
+// at every place where a face meets one of the beam's sides and at every corner of the column
+// within the beam's width.
+void TurnedFaceLines(DrawContext& context, const dam_l_t& b, int support, const std::string& layer) {
+  if (TurnedSupport(b, support) == nullptr) return;
+  const bool end = support > b.SpanCount;
+  const double x = end ? b.EndX[b.SpanCount] : b.StartX[support];
+  const double y = end ? b.EndY[b.SpanCount] : b.StartY[support];
+  for (const int towards : {-1, 1}) {
+    const int j = std::clamp(towards < 0 ? support - 1 : support, 1, b.SpanCount);
+    for (const double reach : FaceReaches(b, support, j, towards)) ClosingLine(context, b, j, layer, x + towards * reach, y);
+  }
+}
+
+}  // namespace
+
 void DrawBeamOutline(DrawContext& context, int beam, const std::string& layer) {
   const DrawingData& data = context.data;
   const dam_l_t& b = data.Beams[beam];
   const double k = ElevationUnits(data);
   const bool holdsColumns = data.ColumnCount > 0;
   const int last = b.SpanCount;
+  for (int support = 1; support <= b.SpanCount + 1; ++support) TurnedFaceLines(context, b, support, layer);
   // A break mark with the same span on both sides, at the member's first or last support.
-  auto endBreakMark = [&](int j, double x, double y, double width) {
-    DrawBreakMark(context, layer, x, y, b.Depth[j], b.LevelOffset[j], b.Depth[j], b.LevelOffset[j], width, b.Angle[j],
-                  b.Angle[j]);
+  auto endBreakMark = [&](int j, int support, double x, double y, double width) {
+    DrawBreakMark(context, layer, x, y, b.Depth[j], b.LevelOffset[j], b.Depth[j], b.LevelOffset[j],
+                  StubWidth(b, support, width), b.Angle[j], b.Angle[j]);
   };
 
   for (int j = 1; j <= b.SpanCount; ++j) {
     const double slope = TanDegrees(b.Angle[j]);
-    const double x1 = (b.StartX[j] + b.SupportWidthStart[j] / 2) * k;
-    const double x2 = (b.EndX[j] - b.SupportWidthEnd[j] / 2) * k;
-    const double rise1 = slope * b.SupportWidthStart[j] / 2;
-    const double rise2 = -slope * b.SupportWidthEnd[j] / 2;
+    // The span's edges run to the supports' nearest faces: a turned column's where they first meet
+    // the beam's sides.
+    const double reach1 = TurnedSupport(b, j) ? FaceReaches(b, j, j, 1).back() : b.SupportWidthStart[j] / 2;
+    const double reach2 = TurnedSupport(b, j + 1) ? FaceReaches(b, j + 1, j, -1).back() : b.SupportWidthEnd[j] / 2;
+    const double x1 = (b.StartX[j] + reach1) * k;
+    const double x2 = (b.EndX[j] - reach2) * k;
+    const double rise1 = slope * reach1;
+    const double rise2 = -slope * reach2;
     for (double half : {b.Depth[j] / 2, -b.Depth[j] / 2}) {
       ViewDxfLine(context.file, layer, x1, (b.StartY[j] + b.LevelOffset[j] + half + rise1) * k, x2,
                   (b.EndY[j] + b.LevelOffset[j] + half + rise2) * k);
@@ -186,17 +246,17 @@ void DrawBeamOutline(DrawContext& context, int beam, const std::string& layer) {
       if (b.SupportWidthStart[1] == 0) {
         ClosingLine(context, b, 1, layer, b.StartX[1], b.StartY[1]);
       } else if (!holdsColumns) {
-        endBreakMark(1, b.StartX[1], b.StartY[1], b.SupportWidthStart[1]);
-        ClosingLine(context, b, 1, layer, b.StartX[1] - b.SupportWidthStart[1] / 2, b.StartY[1]);
+        endBreakMark(1, 1, b.StartX[1], b.StartY[1], b.SupportWidthStart[1]);
+        if (!TurnedSupport(b, 1)) ClosingLine(context, b, 1, layer, b.StartX[1] - b.SupportWidthStart[1] / 2, b.StartY[1]);
       }
     } else if (!holdsColumns) {
       DrawBreakMark(context, layer, b.StartX[j], b.StartY[j], b.Depth[j - 1], b.LevelOffset[j - 1], b.Depth[j],
-                    b.LevelOffset[j], b.SupportWidthStart[j], b.Angle[j - 1], b.Angle[j]);
+                    b.LevelOffset[j], StubWidth(b, j, b.SupportWidthStart[j]), b.Angle[j - 1], b.Angle[j]);
     }
 
     if (j == last) {
-      if (b.SupportWidthEnd[j] != 0 && !holdsColumns) endBreakMark(j, b.EndX[j], b.EndY[j], b.SupportWidthEnd[j]);
-      ClosingLine(context, b, j, layer, b.EndX[j] + b.SupportWidthEnd[j] / 2, b.EndY[j]);
+      if (b.SupportWidthEnd[j] != 0 && !holdsColumns) endBreakMark(j, j + 1, b.EndX[j], b.EndY[j], b.SupportWidthEnd[j]);
+      if (!TurnedSupport(b, j + 1)) ClosingLine(context, b, j, layer, b.EndX[j] + b.SupportWidthEnd[j] / 2, b.EndY[j]);
     }
   }
 }
@@ -231,6 +291,12 @@ void DrawBeamBars(DrawContext& context, int beam, const std::string& layer) {
     if (s > e) continue;
     const double a = BarEndCover(b, bar, s);
     const double aEnd = BarEndCover(b, bar, e + 1);
+    const bool shortAtStart = bar.StartPos == 0 && TurnedSupport(b, s) && a > b.SupportWidthStart[s] / 2;
+    const bool shortAtEnd = EndsAtEndSupport(b, bar) && TurnedSupport(b, e + 1) && aEnd > b.SupportWidthEnd[e] / 2;
+    // At a turned column the ticks are as long as the cover of the bar's face.
+    const double faceCover = bar.Kind == BottomRow || bar.Kind == SecondBottomRow ? b.Placement.BottomCover : b.Placement.TopCover;
+    const double startTick = TurnedSupport(b, s) ? faceCover : -1;
+    const double endTick = TurnedSupport(b, e + 1) ? faceCover : -1;
 
     // The straight part, span by span, each at the levels of its own depth, or all at the level
     // of the span a bar run on past a soffit step keeps; where the level changes at a support the
@@ -243,6 +309,9 @@ void DrawBeamBars(DrawContext& context, int beam, const std::string& layer) {
       double to = j == e ? bar.EndPos : length;
       if (j == s && b.SupportWidthStart[j] == 0 && from <= SameEnd) from += a;
       if (j == e && b.SupportWidthEnd[j] == 0 && to >= length - SameEnd) to -= aEnd;
+      // A turned column's faces may stop the bar short of the support's centre.
+      if (j == s && shortAtStart && from <= SameEnd) from += a - b.SupportWidthStart[j] / 2;
+      if (j == e && shortAtEnd && to >= length - SameEnd) to -= aEnd - b.SupportWidthEnd[j] / 2;
       for (const LevelCrank& crank : cranks) {
         if (crank.left == j - 1) from = std::max(from, crank.to - b.StartX[j]);
         if (crank.left == j) to = std::min(to, crank.from - b.StartX[j]);
@@ -267,14 +336,16 @@ void DrawBeamBars(DrawContext& context, int beam, const std::string& layer) {
     const std::vector<double> endSides = bar.Kind == SideBars ? BeamBarLevels(b, bar, me) : std::vector<double>{0};
     if (bar.StartPos == 0) {
       for (const double side : startSides) {
-        DrawBarStartShape(context, bar.Kind, bar.StartPos, b.StartX[s], b.StartY[s], b.Angle[s], b.Depth[ms],
-                          b.LevelOffset[ms], b.SupportWidthStart[s], a, side, layer, bar.StartUp, ShapeRow(b, bar, ms, s));
+        DrawBarShape(context, +1, bar.Kind, bar.StartPos, b.StartX[s], b.StartY[s], b.Angle[s], b.Depth[ms],
+                     b.LevelOffset[ms], b.SupportWidthStart[s], a, side, layer, bar.StartUp, ShapeRow(b, bar, ms, s),
+                     shortAtStart, startTick);
       }
     }
     if (EndsAtEndSupport(b, bar)) {
       for (const double side : endSides) {
-        DrawBarEndShape(context, bar.Kind, bar.EndPos, b.StartX[e], b.StartY[e], b.Angle[e], b.Depth[me],
-                        b.LevelOffset[me], b.SupportWidthEnd[e], aEnd, side, layer, bar.EndUp, ShapeRow(b, bar, me, e + 1));
+        DrawBarShape(context, -1, bar.Kind, bar.EndPos, b.StartX[e], b.StartY[e], b.Angle[e], b.Depth[me],
+                     b.LevelOffset[me], b.SupportWidthEnd[e], aEnd, side, layer, bar.EndUp, ShapeRow(b, bar, me, e + 1),
+                     shortAtEnd, endTick);
       }
     }
   }
