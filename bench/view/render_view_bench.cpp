@@ -129,9 +129,11 @@ BENCHMARK(BM_RepaintWithMemberLoads)
 // The loaded frame of 27³ (LargeFrame.h: 61,992 members, the self weight of every member and
 // 2 T/m on every beam, fixed feet) with the layers of the program's view: the loads of load case 1
 // as the view shows them when the model opens (the self weight written along every member, three
-// arrows on every beam), which the load diagram of the results shows alike; without and with the
+// arrows on every beam), which the load diagram of the results shows alike (the same layers and
+// flags: the model view and the load diagram are one picture here); /0 without and /1 with the
 // values written beside the arrows; and its unloaded twin (the same frame, the same layers, no
-// loads in case 1), which the loaded pictures compare with.
+// loads in case 1), /2 without and /3 with the values asked for, which the loaded pictures compare
+// with.
 void BM_RepaintLoadedFrame(benchmark::State& state) {
   static Model model = [] {
     Model frame = bench::LargeFrame(27);
@@ -147,15 +149,16 @@ void BM_RepaintLoadedFrame(benchmark::State& state) {
     for (TGraphLine& member : frame.Members) member.UserLoads = {};
     return frame;
   }();
-  const bool loads = state.range(0) != 2;
+  const bool loads = state.range(0) <= 1;
   Model& shown = loads ? model : unloaded;
-  shown.ShowLoadValues = state.range(0) == 1;
+  shown.ShowLoadValues = state.range(0) % 2 == 1;
+  const std::string values = shown.ShowLoadValues ? "_values" : "";
   RepaintWholeModel(state, shown, WithResultLayers(WithAnnotationLayers(ModelLayers()), std::make_shared<ResultLayerState>()),
-                    !loads ? "unloaded_frame" : shown.ShowLoadValues ? "loaded_frame_values" : "loaded_frame");
+                    (loads ? "loaded_frame" : "unloaded_frame") + values);
   state.counters["members"] = static_cast<double>(shown.Members.size());
-  state.SetLabel(!loads ? "unloaded" : shown.ShowLoadValues ? "values" : "loads");
+  state.SetLabel((loads ? "loads" : "unloaded") + std::string(shown.ShowLoadValues ? ", values" : ""));
 }
-BENCHMARK(BM_RepaintLoadedFrame)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RepaintLoadedFrame)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
 
 // A click that hits no member (every member is tried) and a crossing window over the whole view.
 void BM_Selection(benchmark::State& state) {

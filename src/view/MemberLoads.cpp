@@ -73,19 +73,28 @@ struct LoadedMember {
   const TGraphLine& member;
   int index;
 
+  // The pixel of the point at position t on the member: the middle, where a full-length load's
+  // middle arrow and the self weight's label both stand, is projected once.
+  ScreenPixel OnMember(double t) const {
+    if (t != 0.5) return offsets.PixelOnMember(picture, t);
+    if (!middle) middle = offsets.PixelOnMember(picture, t);
+    return *middle;
+  }
   ScreenPixel Pixel(const TPoint3& p) const { return picture.camera.WorldToScreen(p.X, p.Y, p.Z); }
   // The projected point `length` back from the member against the axis.
   ScreenPixel Tail(double t, OffsetAxis axis, double length) const { return Pixel(offsets.At(t, axis, -length)); }
   // An arrow whose tail stands `length` back from the member against the axis; answers the
   // projected tail, which the lines between the tails join.
   ScreenPixel ArrowOnto(double t, OffsetAxis axis, double length, ArrowKind kind, double value) const {
-    const ScreenPixel head = offsets.PixelOnMember(picture, t);
+    const ScreenPixel head = OnMember(t);
     // A trapezoid's zero ends stand on the member: one projection serves tail and head.
     const ScreenPixel tail = length == 0.0 ? head : Tail(t, axis, length);
     DrawArrowAt(picture, tail, head, kind, value);
     return tail;
   }
   void Join(ScreenPixel a, ScreenPixel b) const { OutLine(picture.context, picture.Target(), a.x, a.y, b.x, b.y); }
+
+  mutable std::optional<ScreenPixel> middle;
 };
 
 void DrawPointLoads(const LoadedMember& m, const TMemberLoad& load, double scale) {
@@ -158,9 +167,25 @@ void DrawWindLoad(const LoadedMember& m, const TMemberLoad& load, double scale) 
 }
 
 // The label of the self weight drawn last, for its multipliers: a frame loaded by its own weight
-// writes one label on every member, the same on all of them.
+// writes one label on every member, the same on all of them; and the angles of the last few
+// directions the members stand at on the picture (a building's members stand at a few).
 class SelfWeightLabels {
  public:
+  // The member's angle as MemberAngleInPicture gives it: ScreenAngle depends only on the way from
+  // one end's pixel to the other's.
+  int AngleOf(const ViewPicture& picture, const TGraphLine& member) {
+    const int i = picture.JointIndex(member.NodeI), j = picture.JointIndex(member.NodeJ);
+    if (i < 0 || j < 0) return 0;
+    const ScreenPixel a = picture.JointPixel(i), b = picture.JointPixel(j);
+    const int dx = b.x - a.x, dy = b.y - a.y;
+    for (const Direction& known : directions_)
+      if (known.dx == dx && known.dy == dy && known.made) return known.angle;
+    Direction& made = directions_[nextDirection_];
+    nextDirection_ = (nextDirection_ + 1) % directions_.size();
+    made = {true, dx, dy, ScreenAngle(a, b)};
+    return made.angle;
+  }
+
   const std::string& Of(const TMemberLoad& load) {
     const std::array<double, 3> multipliers{load.Values[1], load.Values[3], load.Values[5]};
     if (!made_ || std::memcmp(multipliers.data(), multipliers_.data(), sizeof multipliers) != 0) {
@@ -175,16 +200,24 @@ class SelfWeightLabels {
   bool made_ = false;
   std::array<double, 3> multipliers_{};
   std::string label_;
+  struct Direction {
+    bool made = false;
+    int dx = 0;
+    int dy = 0;
+    int angle = 0;
+  };
+  std::array<Direction, 4> directions_{};
+  std::size_t nextDirection_ = 0;
 };
 
 void DrawSelfWeight(const LoadedMember& m, const TMemberLoad& load, SelfWeightLabels& labels) {
   const std::string& label = labels.Of(load);
   // A self weight of no multiplier writes nothing (an empty text would only litter a DXF file).
   if (label.empty()) return;
-  const ScreenPixel at = m.offsets.PixelOnMember(m.picture, 0.5);
+  const ScreenPixel at = m.OnMember(0.5);
   Canvas& canvas = m.picture.Target();
   canvas.ClearBrush();
-  OutText(m.picture.context, canvas, at.x, at.y, label, MemberAngleInPicture(m.picture, m.index));
+  OutText(m.picture.context, canvas, at.x, at.y, label, labels.AngleOf(m.picture, m.member));
 }
 
 // The user's loads draw every family; the slab-derived ones only their point, uniform and
@@ -290,7 +323,7 @@ void DrawMemberLoads(ViewPicture& picture, int loadCase, bool pointScaleGiven, c
       if (!(user ? member.UserLoads.Has(loadCase) : member.SlabLoads.Has(loadCase))) continue;
       const std::optional<MemberOffsets> offsets = MemberOffsets::Of(on, index);
       if (!offsets) continue;
-      const LoadedMember m{on, *offsets, member, index};
+      const LoadedMember m{on, *offsets, member, index, {}};
       const TMemberLoadBlock& block = user ? member.UserLoads.Get(loadCase) : member.SlabLoads.Get(loadCase);
       for (const TMemberLoad& load : block.Loads) DrawLoad(m, load, scales, user, selfWeightLabels);
     }

@@ -2,6 +2,7 @@
 #include "view/OutputPrimitives.h"
 
 #include <algorithm>
+#include <array>
 #include <cassert>
 #include <cmath>
 #include <numbers>
@@ -61,20 +62,34 @@ void OutText(RenderContext& context, Canvas& canvas, int x, int y, const std::st
     canvas.SetFont(ViewFontFamily, static_cast<int>(std::lround(PrintTextPoints * context.PixelsPerPoint)), false);
     canvas.ClearBrush();
   }
+  OutScreenText(canvas, x, y, text, angle, canvas.TextWidth(text));
+}
+
+void OutScreenText(Canvas& canvas, int x, int y, const std::string& text, int angle, double width) {
   // (x, y) is the top centre: the top left lies half the text's width back along its direction.
-  // Labels come by the thousand along members of a few directions: the last angle's turn is kept.
+  // Labels come by the thousand along members of a few directions, by turns (a building's columns
+  // and its beams both ways): the turns of the last few angles are kept.
   struct Turn {
     int angle = 0;
     double cos = 1.0;
     double sin = 0.0;
   };
-  thread_local Turn turn;
-  if (angle != turn.angle) {
-    const double radians = angle / 10.0 * std::numbers::pi / 180.0;
-    turn = {angle, std::cos(radians), std::sin(radians)};
+  thread_local std::array<Turn, 4> turns{};
+  thread_local std::size_t nextTurn = 0;
+  const Turn* turn = nullptr;
+  for (const Turn& known : turns) {
+    if (known.angle != angle) continue;
+    turn = &known;
+    break;
   }
-  const double half = canvas.TextWidth(text) / 2.0;
-  canvas.Text(x - half * turn.cos, y + half * turn.sin, text, angle);
+  if (turn == nullptr) {
+    const double radians = angle / 10.0 * std::numbers::pi / 180.0;
+    turns[nextTurn] = {angle, std::cos(radians), std::sin(radians)};
+    turn = &turns[nextTurn];
+    nextTurn = (nextTurn + 1) % turns.size();
+  }
+  const double half = width / 2.0;
+  canvas.Text(x - half * turn->cos, y + half * turn->sin, text, angle);
 }
 
 void OutJointMark(RenderContext& context, Canvas& canvas, int x1, int y1, int x2, int y2) {

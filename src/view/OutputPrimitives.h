@@ -30,6 +30,9 @@ void OutCircle(RenderContext& context, Canvas& canvas, int x, int y, int radius)
 // `text` is UTF-8; (x, y) is the top centre of the text, `angle` in tenths of a degree
 // anticlockwise. The DXF file gets the text in TCVN3, without its angle.
 void OutText(RenderContext& context, Canvas& canvas, int x, int y, const std::string& text, int angle);
+// OutText on the screen of a text whose width in the canvas's present font is known (`width`, as
+// TextWidth gives it): a canvas replayed writes the same texts many times.
+void OutScreenText(Canvas& canvas, int x, int y, const std::string& text, int angle, double width);
 void OutJointMark(RenderContext& context, Canvas& canvas, int x1, int y1, int x2, int y2);
 
 // Where a text goes so that it stays whole inside a picture of `width` x `height` pixels: its

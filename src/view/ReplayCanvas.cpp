@@ -172,6 +172,23 @@ void ReplayCanvas::Fill(std::uint32_t colour) { Add(Kind::Fill, {static_cast<dou
 void ReplayCanvas::DrawOn(RenderContext& context, Canvas& canvas) const {
   const auto colour = [](double value) { return static_cast<std::uint32_t>(value); };
   const auto text = [this](double index) -> const std::string& { return texts_[static_cast<std::size_t>(index)]; };
+  // The width of each text in the canvas's present font, measured when first written (a load
+  // diagram writes a few texts tens of thousands of times) and again after a change of font.
+  const bool screen = context.OutputTarget == OutputScreen;
+  std::vector<double> widths;
+  std::vector<std::uint8_t> measured;
+  const auto width = [&](double index) {
+    const auto at = static_cast<std::size_t>(index);
+    if (measured.size() < texts_.size()) {
+      measured.resize(texts_.size(), 0);
+      widths.resize(texts_.size(), 0.0);
+    }
+    if (measured[at] == 0) {
+      widths[at] = canvas.TextWidth(texts_[at]);
+      measured[at] = 1;
+    }
+    return widths[at];
+  };
   for (const Block& block : blocks_) {
     for (const std::byte* at = block.data; at < block.data + block.used;) {
       Head step;
@@ -195,7 +212,10 @@ void ReplayCanvas::DrawOn(RenderContext& context, Canvas& canvas) const {
         case Kind::PenWidth: canvas.SetPenWidth(static_cast<int>(v[0])); break;
         case Kind::Brush: canvas.SetBrush(colour(v[0])); break;
         case Kind::NoBrush: canvas.ClearBrush(); break;
-        case Kind::Font: canvas.SetFont(text(v[0]), static_cast<int>(v[1]), v[2] != 0.0); break;
+        case Kind::Font:
+          canvas.SetFont(text(v[0]), static_cast<int>(v[1]), v[2] != 0.0);
+          measured.assign(measured.size(), 0);
+          break;
         case Kind::Line: canvas.Line(v[0], v[1], v[2], v[3]); break;
         case Kind::Ellipse: canvas.Ellipse(v[0], v[1], v[2], v[3]); break;
         case Kind::Rectangle: canvas.Rectangle(v[0], v[1], v[2], v[3]); break;
@@ -203,7 +223,11 @@ void ReplayCanvas::DrawOn(RenderContext& context, Canvas& canvas) const {
         case Kind::Text:
           // The top centre OutText was given: with no width it wrote it as it is.
           assert(v[1] == static_cast<int>(v[1]) && v[2] == static_cast<int>(v[2]));
-          OutText(context, canvas, static_cast<int>(v[1]), static_cast<int>(v[2]), text(v[0]), static_cast<int>(v[3]));
+          if (screen)
+            OutScreenText(canvas, static_cast<int>(v[1]), static_cast<int>(v[2]), text(v[0]), static_cast<int>(v[3]),
+                          width(v[0]));
+          else
+            OutText(context, canvas, static_cast<int>(v[1]), static_cast<int>(v[2]), text(v[0]), static_cast<int>(v[3]));
           break;
         case Kind::Fill: canvas.Fill(colour(v[0])); break;
         case Kind::WholeLines: break;

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPainter>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <random>
@@ -104,6 +105,32 @@ TEST(ImageLines, RandomLinesAreThePaintersLines) {
       ASSERT_EQ(drawn, written) << pen.what << ": (" << line.x1() << ", " << line.y1() << ") – (" << line.x2()
                                 << ", " << line.y2() << ")";
     }
+}
+
+// Many lines written at once, as a load diagram's, some given again soon or long after (more lines
+// apart than are remembered, and across the ranges the free cores take): the painter's picture of
+// them all, each line by its own pixels (they cover a tenth of the picture).
+TEST(ImageLines, LinesGivenAgainInOneWritingAreThePaintersLines) {
+  constexpr int Wide = 800, High = 600;
+  std::mt19937 random(165);
+  std::uniform_int_distribution<int> x(-10, Wide + 10), y(-10, High + 10), step(-5, 5);
+  std::uniform_int_distribution<std::size_t> back(1, 12000);
+  std::vector<QLineF> lines;
+  for (int n = 0; n < 14000; ++n) {
+    const double x1 = x(random) + (n % 5 == 0 ? 0.5 : 0.0), y1 = y(random);
+    lines.emplace_back(x1, y1, x1 + step(random), y1 + step(random));
+    if (n % 3 == 0) lines.push_back(lines[lines.size() - 1 - std::min(lines.size() - 1, n % 2 == 0 ? 4 : back(random))]);
+  }
+  QImage drawn(Wide, High, QImage::Format_RGB32), written(Wide, High, QImage::Format_RGB32);
+  drawn.fill(Qt::black);
+  written.fill(Qt::black);
+  {
+    QPainter painter(&drawn);
+    painter.setPen(QPen(LineColour, 1));
+    for (const QLineF& line : lines) painter.drawLine(line);
+  }
+  WriteThinLines(written, lines.data(), lines.size(), LineColour.rgba());
+  EXPECT_EQ(drawn, written);
 }
 
 // Lines are written only where the painter would draw them in the same way.

@@ -125,6 +125,27 @@ TEST(QPainterCanvas, WhatIsDrawnBetweenTheLinesKeepsItsPlace) {
   EXPECT_NE(together, Draw({}, false));
 }
 
+// A load diagram draws the same arrow at a joint once for each beam that meets there. Lines given
+// again, soon or long after (more lines apart than are held at once), across texts held in their
+// colour, a rectangle drawn over them and a change of the pen, give the painter's picture.
+TEST(QPainterCanvas, LinesGivenAgainGiveThePaintersPicture) {
+  std::mt19937 random(165);
+  const std::vector<CanvasStep> lines = Lines(random, 40000);
+  std::uniform_int_distribution<std::size_t> back(1, 30000);
+  std::vector<CanvasStep> steps{[](Canvas& c) { c.SetPen(0x00FFFF, 1, PenStyle::Solid); }};
+  for (std::size_t n = 0; n < lines.size(); ++n) {
+    steps.push_back(lines[n]);
+    if (n % 3 == 0) steps.push_back(lines[n - std::min(n, n % 2 == 0 ? n % 7 : back(random))]);
+    if (n % 5000 == 2500) steps.push_back([](Canvas& c) { c.Text(100, 80, "-2", 0); });
+    if (n == 20000)
+      steps.insert(steps.end(), {[](Canvas& c) { c.SetBrush(0x800000); }, [](Canvas& c) { c.Rectangle(40, 30, 250, 200); }});
+  }
+  steps.push_back([](Canvas& c) { c.SetPenColour(0xFFFFFF); });
+  steps.insert(steps.end(), lines.begin(), lines.begin() + 5000);
+  const QImage together = Draw(steps, false);
+  EXPECT_EQ(together, Draw(steps, true));
+}
+
 }  // namespace
 }  // namespace quorvat
 

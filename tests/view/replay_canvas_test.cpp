@@ -59,5 +59,52 @@ TEST(ReplayCanvas, DrawsAgainWhatWasDrawnInItsOrder) {
   }
 }
 
+// Text widths that follow the font's size, as the screen's do.
+class SizedTextCanvas : public RecordingCanvas {
+ public:
+  void SetFont(const std::string& family, int pixels, bool italic) override {
+    RecordingCanvas::SetFont(family, pixels, italic);
+    pixels_ = pixels;
+  }
+  double TextWidth(const std::string& text) override { return pixels_ / 2.0 * static_cast<double>(text.size()); }
+
+ private:
+  int pixels_ = 1;
+};
+
+// A text written many times is measured once per font: after a change of font it is centred on its
+// new width.
+TEST(ReplayCanvas, TextsAreCentredOnTheirWidthInTheFontOfTheirTime) {
+  RenderContext context;
+  const auto draw = [&context](Canvas& canvas) {
+    for (const int pixels : {10, 40, 10}) {
+      canvas.SetFont("Arial", pixels, false);
+      for (int n = 0; n < 3; ++n) OutText(context, canvas, 100, 10 * n, "Z=-1.1", 900 * n);
+      OutText(context, canvas, 50, 50, "-2", 0);
+    }
+  };
+  SizedTextCanvas straight;
+  draw(straight);
+  SizedTextCanvas again;
+  {
+    ReplayCanvas kept;
+    draw(kept);
+    kept.DrawOn(context, again);
+  }
+  EXPECT_EQ(again.Calls(), straight.Calls());
+  // Level at 10 pixels: 6 characters of 5 pixels, the top left 15 back from the centre; at 40, 60
+  // back; turned a quarter, as far down; turned a half, as far on.
+  const std::vector<std::string> texts = again.CallsOf("text");
+  ASSERT_EQ(texts.size(), 12u);
+  EXPECT_EQ(texts[0], "text 85 0 0 Z=-1.1");
+  EXPECT_EQ(texts[1], "text 100 25 900 Z=-1.1");
+  EXPECT_EQ(texts[4], "text 40 0 0 Z=-1.1");
+  EXPECT_EQ(texts[5], "text 100 70 900 Z=-1.1");
+  EXPECT_EQ(texts[3], "text 45 50 0 -2");
+  EXPECT_EQ(texts[6], "text 160 20 1800 Z=-1.1");
+  EXPECT_EQ(texts[7], "text 30 50 0 -2");
+  EXPECT_EQ(texts[8], "text 85 0 0 Z=-1.1");
+}
+
 }  // namespace
 }  // namespace quorvat

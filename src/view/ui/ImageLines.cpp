@@ -9,9 +9,11 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <utility>
+#include <vector>
 
 #include "core/WorkThreads.h"
 
@@ -37,6 +39,9 @@ struct Target {
 
   void Put(int x, int y) const {
     if (x < 0 || y < 0 || x >= width || y >= height) return;
+    PutInside(x, y);
+  }
+  void PutInside(int x, int y) const {
     // Lines written at once on several threads may share a pixel; they write the same colour.
     std::atomic_ref<std::uint32_t>(pixels[y * stride + x]).store(colour, std::memory_order_relaxed);
   }
@@ -93,13 +98,26 @@ void Walk(const Target& t, int a1, int b1, int a2, int b2) {
   if (a == last) return;
   const int toward = step > 0 ? 32 : 0;
   b += (((a << 6) + toward - a1) * step) >> 6;
-  do {
-    if constexpr (Steep)
-      t.Put(b >> 16, a);
-    else
-      t.Put(a, b >> 16);
-    b += step;
-  } while (++a < last);
+  // Across, the line moves one way only: its first and last pixels bound it. A line wholly inside
+  // the picture (nearly every one) is written without a test per pixel.
+  const std::int64_t acrossFirst = b >> 16;
+  const std::int64_t acrossLast = (b + static_cast<std::int64_t>(step) * (last - 1 - a)) >> 16;
+  const int alongSize = Steep ? t.height : t.width, acrossSize = Steep ? t.width : t.height;
+  const bool inside = a >= 0 && last <= alongSize && std::min(acrossFirst, acrossLast) >= 0 &&
+                      std::max(acrossFirst, acrossLast) < acrossSize;
+  const auto walk = [&](auto put) {
+    do {
+      if constexpr (Steep)
+        put(b >> 16, a);
+      else
+        put(a, b >> 16);
+      b += step;
+    } while (++a < last);
+  };
+  if (inside)
+    walk([&t](int x, int y) { t.PutInside(x, y); });
+  else
+    walk([&t](int x, int y) { t.Put(x, y); });
 }
 
 void WriteLine(const Target& t, const QLineF& line) {
@@ -118,6 +136,44 @@ void WriteLine(const Target& t, const QLineF& line) {
   else if (dx != 0)
     Walk<false>(t, fx1, fy1, fx2, fy2);
 }
+
+// The lines of a range written last, in slots by a hash of their ends: a line whose slot holds it
+// from the same range is written already. Each thread keeps its own.
+constexpr int WrittenLineBits = 12;
+
+class WrittenLines {
+ public:
+  // Starts a range: the slots of the ones before no longer count.
+  void Begin() {
+    if (slots_.empty()) slots_.resize(std::size_t{1} << WrittenLineBits);
+    if (++range_ == 0) {
+      for (Slot& slot : slots_) slot.range = 0;
+      range_ = 1;
+    }
+  }
+  // True when the line was written in this range; else keeps it as written.
+  bool Again(const QLineF& line) {
+    const double ends[4] = {line.x1(), line.y1(), line.x2(), line.y2()};
+    std::uint64_t hash = 0;
+    for (const double end : ends) hash = (hash ^ std::bit_cast<std::uint64_t>(end)) * 0x9E3779B97F4A7C15ULL;
+    Slot& slot = slots_[static_cast<std::size_t>(hash >> (64 - WrittenLineBits))];
+    // The very ends (not QLineF's fuzzy comparison): the same ends write the same pixels.
+    if (slot.range == range_ && slot.ends[0] == ends[0] && slot.ends[1] == ends[1] && slot.ends[2] == ends[2] &&
+        slot.ends[3] == ends[3])
+      return true;
+    slot.range = range_;
+    std::copy(ends, ends + 4, slot.ends);
+    return false;
+  }
+
+ private:
+  struct Slot {
+    double ends[4];
+    std::uint32_t range = 0;
+  };
+  std::vector<Slot> slots_;
+  std::uint32_t range_ = 0;
+};
 
 }  // namespace
 
@@ -151,7 +207,10 @@ void WriteThinLines(QImage& image, const QLineF* lines, std::size_t count, QRgb 
   // lines are written on the free cores at once.
   const int threads = count >= ThreadedLinesAtLeast ? std::min(FreeCoreCount(), LineThreadsAtMost) : 1;
   ParallelFor(count, threads, [&](std::size_t begin, std::size_t end) {
-    for (std::size_t n = begin; n < end; ++n) WriteLine(target, lines[n]);
+    thread_local WrittenLines written;
+    written.Begin();
+    for (std::size_t n = begin; n < end; ++n)
+      if (!written.Again(lines[n])) WriteLine(target, lines[n]);
   });
 }
 

@@ -21,6 +21,8 @@ namespace quorvat {
 std::optional<QRgb> ThinLineColour(const QPainter& painter);
 
 // Writes the lines into `image` in `colour` (a colour `ThinLineColour` gave for a painter on it).
+// A line given again writes no other pixel: most such are left out (a load diagram draws the same
+// arrow at a joint once for each beam that meets there).
 void WriteThinLines(QImage& image, const QLineF* lines, std::size_t count, QRgb colour);
 
 // Writes the rectangle with corners (x1, y1) and (x2, y2), in either order, as the painter draws it

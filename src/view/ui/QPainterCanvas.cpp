@@ -254,6 +254,7 @@ void QPainterCanvas::SetFont(const std::string& family, int pixels, bool italic)
   font.setItalic(italic);
   painter_.setFont(font);
   widths_.clear();
+  recentWidths_.fill({nullptr, 0.0});
   laidOut_.clear();
   recentTexts_.fill({nullptr, nullptr});
   ascent_.reset();
@@ -546,11 +547,15 @@ void QPainterCanvas::Text(double x, double y, const std::string& text, int escap
 }
 
 double QPainterCanvas::TextWidth(const std::string& text) {
-  const auto known = widths_.find(text);
-  if (known != widths_.end()) return known->second;
-  const double width = QFontMetricsF(painter_.font()).horizontalAdvance(QString::fromStdString(text));
-  widths_.emplace(text, width);
-  return width;
+  // The widths asked for last first: a layer of many labels asks for the same one or two by turns.
+  for (const auto& [measured, width] : recentWidths_)
+    if (measured != nullptr && *measured == text) return width;
+  auto known = widths_.find(text);
+  if (known == widths_.end())
+    known = widths_.emplace(text, QFontMetricsF(painter_.font()).horizontalAdvance(QString::fromStdString(text))).first;
+  std::move_backward(recentWidths_.begin(), recentWidths_.end() - 1, recentWidths_.end());
+  recentWidths_[0] = {&known->first, known->second};
+  return known->second;
 }
 
 // On a picture in memory texts may be held (see Text): a load diagram's values come by the hundred

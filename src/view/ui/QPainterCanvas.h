@@ -146,6 +146,8 @@ class QPainterCanvas : public Canvas {
   // Widths of the texts measured in the present font: a load diagram writes the same few values
   // thousands of times, and each measurement shapes the text anew.
   std::unordered_map<std::string, double> widths_;
+  // The texts measured that were asked for last, newest first (forgotten with widths_).
+  std::array<std::pair<const std::string*, double>, 2> recentWidths_{};
   // Texts on a picture in memory, laid out in the present font: a load diagram writes the same few
   // labels tens of thousands of times, and laying a text out (shaping it) costs many times more
   // than drawing its glyphs.
