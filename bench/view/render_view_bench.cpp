@@ -10,6 +10,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "BenchMain.h"
 #include "BenchPicture.h"
@@ -131,9 +132,22 @@ BENCHMARK(BM_RepaintWithMemberLoads)
 // as the view shows them when the model opens (the self weight written along every member, three
 // arrows on every beam), which the load diagram of the results shows alike (the same layers and
 // flags: the model view and the load diagram are one picture here); /0 without and /1 with the
-// values written beside the arrows; and its unloaded twin (the same frame, the same layers, no
-// loads in case 1), /2 without and /3 with the values asked for, which the loaded pictures compare
-// with.
+// values written beside the arrows; its unloaded twin (the same frame, the same layers, no loads in
+// case 1), /2 without and /3 with the values asked for, which the loaded pictures compare with; and
+// the frame with one of its two loads, /4 the self weight alone (a label on every member) and /5
+// the beams' 2 T/m alone (three arrows on every beam): what each kind of symbol needs.
+Model FrameWithLoads(const Model& loaded, const std::function<bool(const TMemberLoad&)>& kept) {
+  Model frame = loaded;
+  for (TGraphLine& member : frame.Members) {
+    TMemberLoadBlock block;
+    for (const TMemberLoad& load : member.UserLoads.Get(1).Loads)
+      if (kept(load)) block.Add(load);
+    member.UserLoads = {};
+    if (!block.Loads.empty()) member.UserLoads.Edit(1) = block;
+  }
+  return frame;
+}
+
 void BM_RepaintLoadedFrame(benchmark::State& state) {
   static Model model = [] {
     Model frame = bench::LargeFrame(27);
@@ -144,21 +158,23 @@ void BM_RepaintLoadedFrame(benchmark::State& state) {
     frame.DisplayScales.PointLoad = 1;
     return frame;
   }();
-  static Model unloaded = [] {
-    Model frame = model;
-    for (TGraphLine& member : frame.Members) member.UserLoads = {};
-    return frame;
-  }();
-  const bool loads = state.range(0) <= 1;
-  Model& shown = loads ? model : unloaded;
-  shown.ShowLoadValues = state.range(0) % 2 == 1;
+  const auto isSelfWeight = [](const TMemberLoad& load) { return load.Type == MemberLoadType::SelfWeight; };
+  static Model unloaded = FrameWithLoads(model, [](const TMemberLoad&) { return false; });
+  static Model selfWeight = FrameWithLoads(model, isSelfWeight);
+  static Model beamLoads = FrameWithLoads(model, [&](const TMemberLoad& load) { return !isSelfWeight(load); });
+  const std::int64_t which = state.range(0);
+  Model& shown = which <= 1 ? model : which <= 3 ? unloaded : which == 4 ? selfWeight : beamLoads;
+  shown.ShowLoadValues = which <= 3 && which % 2 == 1;
+  const std::string name = which <= 1 ? "loaded_frame" : which <= 3 ? "unloaded_frame" : which == 4 ? "self_weight_frame"
+                                                                                                     : "beam_loads_frame";
   const std::string values = shown.ShowLoadValues ? "_values" : "";
   RepaintWholeModel(state, shown, WithResultLayers(WithAnnotationLayers(ModelLayers()), std::make_shared<ResultLayerState>()),
-                    (loads ? "loaded_frame" : "unloaded_frame") + values);
+                    name + values);
   state.counters["members"] = static_cast<double>(shown.Members.size());
-  state.SetLabel((loads ? "loads" : "unloaded") + std::string(shown.ShowLoadValues ? ", values" : ""));
+  const char* const labels[] = {"loads", "loads, values", "unloaded", "unloaded, values", "self weight", "beam loads"};
+  state.SetLabel(labels[which]);
 }
-BENCHMARK(BM_RepaintLoadedFrame)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RepaintLoadedFrame)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
 
 // A click that hits no member (every member is tried) and a crossing window over the whole view.
 void BM_Selection(benchmark::State& state) {
