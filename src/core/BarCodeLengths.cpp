@@ -57,6 +57,13 @@ double AnchorageLength(double diameter, BarStress stress, const LapMaterials* ma
   return CodeLength(diameter, rule, materials);
 }
 
+double Bs8110AnchorageLength(double diameter, double fy, double fcu, bool plain) {
+  constexpr double DeformedBeta = 0.5, PlainBeta = 0.28;
+  if (!(fy > 0.0) || !(fcu > 0.0) || !(diameter > 0.0)) return 0.0;
+  const double bond = (plain ? PlainBeta : DeformedBeta) * std::sqrt(fcu);
+  return UpToGrid(0.95 * fy * diameter / 1000.0 / (4.0 * bond));
+}
+
 BentBar BentAnchorage(double depth, double cover, double anchorage, double diameter) {
   BentBar bar;
   bar.straight = std::max(depth - cover, 0.0);

@@ -34,6 +34,11 @@ double LapLength(double diameter1, double diameter2, const LapMaterials* materia
 // rounded up to the next 10 mm. Without materials it is 50 d, at least the least length.
 double AnchorageLength(double diameter, BarStress stress, const LapMaterials* materials);
 
+// The anchorage in metres of a bar of `diameter` millimetres in tension by BS 8110-1 3.12.8.4:
+// l = 0.95 fy d / (4 fbu), fbu = beta sqrt(fcu), beta 0.5 for deformed bars and 0.28 for plain
+// ones (table 3.26); `fy` and `fcu` in N/mm2; rounded up to the next 10 mm.
+double Bs8110AnchorageLength(double diameter, double fy, double fcu, bool plain);
+
 // A bar that enters a member through its soffit and is bent there into the member: it runs
 // straight up to the member's top less the cover and turns into a horizontal leg. Metres.
 struct BentBar {

@@ -366,7 +366,7 @@ namespace {
 // there it has no leg at all (it ends straight). Decisions saved before (EndsByRows false) keep the
 // leg down to the bottom row.
 double LegFootDepth(const BeamBar& bar, const BeamBarGeometry& beam, int j, int support, double rowDepth,
-                    double bottomDepth) {
+                    double bottomDepth, LegStop* stop = nullptr) {
   if (!EndsByRows(beam) || !CornersAtSideInset(beam) || !InBeam(beam, j) || support < 1 ||
       support > static_cast<int>(beam.supportWidths.size()) || beam.spanWidths.size() != beam.spanLengths.size() ||
       !(bar.diameter > 0.0)) {
@@ -403,11 +403,26 @@ double LegFootDepth(const BeamBar& bar, const BeamBarGeometry& beam, int j, int 
       return std::any_of(across.begin(), across.end(), [&](double c) { return std::fabs(leg - c) < touch; });
     });
     if (!meets) continue;
+    // The nearest across of its bars to the leg's, for the stop's record.
+    double apart = std::numeric_limits<double>::infinity();
+    for (const double leg : legs) {
+      for (const double c : across) apart = std::min(apart, std::fabs(leg - c));
+    }
+    const auto stopped = [&](double at) {
+      if (stop == nullptr || !(at < stop->foot)) return;
+      *stop = {at, other.diameter, apart, (bar.diameter + other.diameter) / 2, TopLayer(layer)};
+    };
     for (const double depth : BarRowDepths(other, beam, j)) {
       if (depth <= rowDepth + same) continue;
       // A top bar that runs on through under it leaves it no leg: it ends straight.
-      if (TopLayer(layer)) return rowDepth;
-      foot = std::min(foot, depth - other.diameter / 2 / 1000.0 * u);
+      if (TopLayer(layer)) {
+        if (stop != nullptr) stop->foot = std::numeric_limits<double>::infinity();
+        stopped(rowDepth);
+        return rowDepth;
+      }
+      const double on = depth - other.diameter / 2 / 1000.0 * u;
+      stopped(on);
+      foot = std::min(foot, on);
     }
   }
   return foot;
@@ -427,6 +442,22 @@ std::pair<double, double> LegLevels(const BeamBar& bar, const BeamBarGeometry& b
   const double row = own.empty() ? fixed : own.front();
   const double bottomRow = BarRowDepths(bottom, beam, j).front();
   return {row, support > 0 ? LegFootDepth(bar, beam, j, support, row, bottomRow) : bottomRow};
+}
+
+std::optional<LegStop> LegStopAt(const BeamBar& bar, const BeamBarGeometry& beam, int j, int support) {
+  if (!TopLayer(BarLayer(bar)) || !beam.hasCovers || !InBeam(beam, j)) return std::nullopt;
+  BeamBar bottom = bar;
+  bottom.layer = 1;
+  bottom.top = false;
+  bottom.diameter = 0.0;
+  const std::vector<double> own = BarRowDepths(bar, beam, j);
+  if (own.empty()) return std::nullopt;
+  const double bottomRow = BarRowDepths(bottom, beam, j).front();
+  LegStop stop;
+  stop.foot = std::numeric_limits<double>::infinity();
+  LegFootDepth(bar, beam, j, support, own.front(), bottomRow, &stop);
+  if (!std::isfinite(stop.foot)) return std::nullopt;
+  return stop;
 }
 
 BarEndOnSupport BarEndAt(const BeamBar& bar, const BeamBarGeometry& beam, int support, int span, double up) {

@@ -5,6 +5,7 @@
 // of the record (the model's in the arrangement, metres in the drawings).
 #pragma once
 
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -198,6 +199,21 @@ std::vector<FixedPlace> SpanRowFixedPlaces(const BeamBarGeometry& beam, int j, i
 // face, in decisions saved before (EndsByRows false) down to the bottom row. Support 0: down to
 // the bottom row.
 std::pair<double, double> LegLevels(const BeamBar& bar, const BeamBarGeometry& beam, int j, int support);
+
+// What stops the leg of top bar `bar` at support `support` (LegLevels) short of the bottom row: the
+// first bar below its row that runs on through there at its place across, where the leg stops on it
+// (`foot`, its depth below span j's top) or, a second top bar, ends it straight (`straight`, `foot`
+// its own row's depth); that bar's diameter (mm), how far apart across the leg and it stand and how
+// far apart they would have to stand to pass (their half diameters, mm). Nothing where the leg
+// comes down to the bottom row.
+struct LegStop {
+  double foot = 0.0;
+  double diameter = 0.0;
+  double apart = 0.0;
+  double need = 0.0;
+  bool straight = false;
+};
+std::optional<LegStop> LegStopAt(const BeamBar& bar, const BeamBarGeometry& beam, int j, int support);
 
 // The end of `bar` over support `support` of span `span` (EndOnSupport): on into the support to its
 // end's inset (BarEndInsetAt) and its leg, a top bar's from its row down to the bottom outer row,

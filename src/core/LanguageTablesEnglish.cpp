@@ -1896,6 +1896,10 @@ constexpr LanguageEntry EnglishEntries[] = {
     {18550, "member %s %s"},
     {18551, "%s is left out: member %s now holds support %s at joint %s, beside %s %s, where only a column standing on the beam met it when the steel was arranged. Assign the detailing member again (its spans come from the assignment) and arrange the steel again."},
     {18552, "support %s at joint %s stands %s from where it was assigned"},
+    {18553, "%s whose top bars are not anchored in full at a support"},
+    {18554, "%s: the top bars of %s mm that end in support %s turn down there in a leg of %s mm, stopped on a bar of %s mm that runs on through the support %s mm from the leg across (%s mm apart to pass it), and are anchored %s mm of the %s mm they need; lay them on past the support or take the leg down beside that bar."},
+    {18555, "%s: the top bars of %s mm that end in support %s end there straight over a second top bar of %s mm that runs on through the support %s mm from them across (%s mm apart to pass it), and are anchored %s mm of the %s mm they need; lay them on past the support."},
+    {18556, "%s: the top bars of %s mm that end in support %s turn down there in a leg of %s mm and are anchored %s mm of the %s mm they need; widen the support or deepen the beam."},
 };
 // clang-format on
 

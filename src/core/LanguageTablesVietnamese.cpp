@@ -1901,6 +1901,10 @@ constexpr LanguageEntry VietnameseEntries[] = {
     {18550, "phần tử %s %s"},
     {18551, "Bỏ qua %s: phần tử %s nay đỡ gối %s tại nút %s, cạnh %s %s, nơi khi bố trí thép chỉ có cột đứng trên dầm. Hãy gán lại cấu kiện chi tiết (các nhịp lấy từ việc gán) rồi bố trí thép lại."},
     {18552, "gối %s tại nút %s cách vị trí khi gán %s"},
+    {18553, "%s có thép trên không đủ chiều dài neo tại gối"},
+    {18554, "%s: thép trên đường kính %s mm kết thúc trong gối %s được uốn xuống một đoạn %s mm, dừng trên thanh %s mm chạy suốt qua gối cách đoạn uốn %s mm theo phương ngang (cần cách %s mm để tránh), và chỉ neo được %s mm trong %s mm cần thiết; hãy kéo thép qua gối hoặc uốn đoạn neo xuống bên cạnh thanh đó."},
+    {18555, "%s: thép trên đường kính %s mm kết thúc thẳng trong gối %s, trên thanh thép trên lớp hai %s mm chạy suốt qua gối cách nó %s mm theo phương ngang (cần cách %s mm để tránh), và chỉ neo được %s mm trong %s mm cần thiết; hãy kéo thép qua gối."},
+    {18556, "%s: thép trên đường kính %s mm kết thúc trong gối %s được uốn xuống một đoạn %s mm và chỉ neo được %s mm trong %s mm cần thiết; hãy mở rộng gối hoặc tăng chiều cao dầm."},
 };
 // clang-format on
 

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "core/BarRows.h"
+#include "core/BeamBarEnd.h"
 #include "reinforcement/BarDiameterTable.h"
 #include "reinforcement/BarPlacement.h"
 #include "reinforcement/BeamBarEnds.h"
@@ -275,6 +276,56 @@ void NoteWhatFits(std::vector<ArrangementNote>& notes, const TDetailingMember& m
            (note.Problem == ArrangementProblem::BottomCornerNotMet && bottomBeyond) ||
            (note.Problem == ArrangementProblem::NoBarsFit && beam && (topBeyond || bottomBeyond));
   });
+}
+
+std::vector<ArrangementNote> CheckTopBarAnchorages(const BeamBarGeometry& beam,
+                                                   const std::function<double(double)>& anchorage) {
+  std::vector<ArrangementNote> notes;
+  const double u = beam.unitsPerMetre;
+  const int spans = static_cast<int>(beam.spanLengths.size());
+  if (spans < 1 || beam.supportWidths.size() != beam.spanLengths.size() + 1) return notes;
+  const BeamLine line(beam);
+  const auto mm = [u](double length) { return length / u * 1000.0; };
+  for (const BeamBar& bar : beam.rows) {
+    const int layer = BarLayer(bar);
+    if ((layer != 3 && layer != 4) || bar.count < 1 || !(bar.diameter > 0.0) || bar.startSpan < 1 ||
+        bar.endSpan > spans || bar.startSpan > bar.endSpan) {
+      continue;
+    }
+    std::vector<std::pair<int, int>> ends;  // support, span
+    if (StartsOnSupport(bar)) ends.emplace_back(bar.startSpan, bar.startSpan);
+    if (FinishesOnSupport(bar, beam)) ends.emplace_back(bar.endSpan + 1, bar.endSpan);
+    for (const auto& [k, span] : ends) {
+      const double width = beam.supportWidths[static_cast<std::size_t>(k - 1)];
+      if (!line.Supported(k) || !(width > 0.0)) continue;
+      const BarEndOnSupport end = BarEndAt(bar, beam, k, span, 0.0);
+      const double held = HeldInSupport(width, BarEndInsetAt(bar, beam, k)) + end.leg;
+      const double need = anchorage(bar.diameter);
+      if (!(need > 0.0) || held >= need - 1e-9 * u) continue;
+      ArrangementNote note;
+      note.Problem = ArrangementProblem::TopAnchorageShort;
+      note.Value = k;
+      note.Diameter = static_cast<int>(std::lround(bar.diameter));
+      note.Required = mm(need);
+      note.Provided = mm(held);
+      note.Leg = mm(end.leg);
+      if (const std::optional<LegStop> stop = LegStopAt(bar, beam, span, k)) {
+        note.StopDiameter = stop->diameter;
+        note.Apart = stop->apart;
+        note.Need = stop->need;
+        note.Straight = stop->straight;
+      }
+      const auto same = std::find_if(notes.begin(), notes.end(), [&note](const ArrangementNote& n) {
+        return n.Value == note.Value && n.Diameter == note.Diameter;
+      });
+      if (same == notes.end()) notes.push_back(note);
+      else if (note.Provided < same->Provided) *same = note;
+    }
+  }
+  std::sort(notes.begin(), notes.end(), [](const ArrangementNote& a, const ArrangementNote& b) {
+    return std::pair{a.Value, a.Diameter} < std::pair{b.Value, b.Diameter};
+  });
+  return notes;
 }
 
 std::vector<ArrangementNote> CheckStepAnchorages(const std::vector<TDecidedShortAnchorage>& shortOnes,

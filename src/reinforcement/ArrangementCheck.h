@@ -2,9 +2,11 @@
 // place by place.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <vector>
 
+#include "core/BeamBarMeasure.h"
 #include "reinforcement/ArrangementWork.h"
 #include "reinforcement/MemberMaterials.h"
 
@@ -49,5 +51,14 @@ void NoteWhatFits(std::vector<ArrangementNote>& notes, const TDetailingMember& m
 // (LayBeamBars, BeamBarEnds.h; lengths in model units): one note per support and diameter.
 std::vector<ArrangementNote> CheckStepAnchorages(const std::vector<TDecidedShortAnchorage>& shortOnes,
                                                  double unitsPerMetre);
+
+// The top bars of a beam that end on a support, as decided (`beam`: the decided lines at the covers
+// they are placed by), each end held by its straight length inside the support past the near face
+// and its leg as laid (BarEndAt: a leg stopped on a bar that runs on through there, none over a
+// second top bar that does) against the tension anchorage `anchorage` asks of its diameter (mm in,
+// model units out): one note a support and diameter that falls short (TopAnchorageShort, the end
+// held least), with the bar that stops the leg.
+std::vector<ArrangementNote> CheckTopBarAnchorages(const BeamBarGeometry& beam,
+                                                   const std::function<double(double)>& anchorage);
 
 }  // namespace quorvat

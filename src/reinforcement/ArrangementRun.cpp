@@ -186,6 +186,23 @@ std::string NoteLine(const std::string& name, const ArrangementNote& note, const
       return FormatText(ReinforcementText::StepAnchorageShort,
                         {name, std::to_string(note.Diameter), value, FixedText(note.Provided, 0),
                          FixedText(note.Required, 0)});
+    case ArrangementProblem::TopAnchorageShort: {
+      const std::string diameter = std::to_string(note.Diameter);
+      const auto mm = [](double value) { return FixedText(value, 0); };
+      if (note.Straight) {
+        return FormatText(ReinforcementText::TopStraightAnchorageShort,
+                          {name, diameter, value, mm(note.StopDiameter), RealText(std::round(note.Apart * 10.0) / 10.0),
+                           RealText(std::round(note.Need * 10.0) / 10.0), mm(note.Provided), mm(note.Required)});
+      }
+      if (note.StopDiameter > 0.0) {
+        return FormatText(ReinforcementText::TopLegAnchorageShort,
+                          {name, diameter, value, mm(note.Leg), mm(note.StopDiameter),
+                           RealText(std::round(note.Apart * 10.0) / 10.0), RealText(std::round(note.Need * 10.0) / 10.0),
+                           mm(note.Provided), mm(note.Required)});
+      }
+      return FormatText(ReinforcementText::TopAnchorageShort,
+                        {name, diameter, value, mm(note.Leg), mm(note.Provided), mm(note.Required)});
+    }
     case ArrangementProblem::SpanMemberMissing:
       return FormatText(beam ? ReinforcementText::SpanMemberMissing : ReinforcementText::SegmentMemberMissing,
                         {name, value, std::to_string(note.Member)});
@@ -328,6 +345,16 @@ void ArrangeMemberOnce(Model& model, const JointMembers& index, TDetailingMember
       member.Decisions->Inputs = ArrangedFromRefreshed(index, member, results);
       for (const ArrangementNote& note : CheckStepAnchorages(member.Decisions->ShortAnchorages, UnitsPerMetre(model))) {
         work.notes.push_back(note);
+      }
+      // Every top bar that ends on a support held there by its length inside it and its leg as
+      // laid: where a bar that runs on through stops the leg short, the support is named.
+      if (!column) {
+        const double u = UnitsPerMetre(model);
+        const auto anchorage = [&](double diameter) { return MemberTensionAnchorage(model, member, diameter) * u; };
+        for (const ArrangementNote& note :
+             CheckTopBarAnchorages(DecidedBarGeometry(model, member, *member.Decisions), anchorage)) {
+          work.notes.push_back(note);
+        }
       }
       // A lap that no place holds, and a bar that nothing keeps within the stock, leave the
       // member out: each named with its place.
@@ -486,6 +513,7 @@ NoteReason ReasonOf(ArrangementProblem problem) {
     case ArrangementProblem::ColumnFaceTooSmall:
     case ArrangementProblem::NeedsCompressionSteel: return {ReinforcementText::CountShortSteel, true};
     case ArrangementProblem::AnchorageShort: return {ReinforcementText::CountAnchorage, true};
+    case ArrangementProblem::TopAnchorageShort: return {ReinforcementText::CountTopAnchorage, true};
     case ArrangementProblem::SpanMemberMissing:
     case ArrangementProblem::SpanNotWhole: return {ReinforcementText::CountAssignment, true};
     case ArrangementProblem::LapNotHeld:

@@ -35,6 +35,11 @@ enum class ArrangementProblem {
   ShortSupport,        // value: support
   ShortSegment,        // value: column segment
   AnchorageShort,      // value: support where the soffit steps; Diameter, Required and Provided (mm)
+  // Told, not short: top bars (Diameter) that end on support `value` held there, by their straight
+  // length inside it and their leg as laid (Leg), Provided of the Required anchorage (mm); where a
+  // bar that runs on through stops the leg (or, a second top bar, leaves none: Straight), that
+  // bar's StopDiameter, how far from it the leg stands across (Apart) and would have to (Need).
+  TopAnchorageShort,
   // value: column segment; Face 1, 2, or 3 for faces 3 and 4; Required, the most the face can
   // hold as Provided, the range Smallest..Diameter (mm) and the section Width x Depth (b x h)
   ColumnFaceTooSmall,
@@ -106,6 +111,12 @@ struct ArrangementNote {
   // compression steel (the compressed zone at its limit height, cm2); negative where not known.
   double Most = -1.0;
   double Limit = -1.0;
+  // A top bar's end held short (TopAnchorageShort), mm.
+  double Leg = 0.0;
+  double StopDiameter = 0.0;
+  double Apart = 0.0;
+  double Need = 0.0;
+  bool Straight = false;
 };
 
 // What the design results require of one span, factored as the layout uses it (cm2): per face

@@ -92,6 +92,30 @@ MemberDesignValues DesignValuesOf(const Model& model, const TDetailingMember& me
   return values;
 }
 
+double MemberTensionAnchorage(const Model& model, const TDetailingMember& member, double diameter) {
+  const std::vector<const TTKeBT*> designs = MemberDesigns(model, member);
+  if (!solver::DesignsByBs8110(model.ConcreteCode)) {
+    const std::optional<LapMaterials> lap = LapMaterialsOf(model, designs);
+    return lap ? AnchorageLength(diameter, BarStress::Tension, &*lap) : 0.0;
+  }
+  // The libraries hold strengths in kG/cm2; the rule takes N/mm2.
+  constexpr double NPerMm2PerKgPerCm2 = 0.0980665;
+  double longest = 0.0;
+  const auto& concrete = ConcreteLibraryForCode(model.ConcreteCode, model.ConcreteLibrary, model.ConcreteLibrary356);
+  for (const TTKeBT* design : designs) {
+    const KVatLieuBT* grade = FindConcreteGrade(concrete, design->Grade);
+    const KVatLieuThep* steel = FindSteelGroup(model.SteelLibrary, design->MainBarGroup.view());
+    if (grade == nullptr || steel == nullptr || !(grade->CompressiveStrengthBS > 0.0) || !(steel->YieldLimit > 0.0)) {
+      continue;
+    }
+    const std::string_view group = design->MainBarGroup.view();
+    longest = std::max(longest, Bs8110AnchorageLength(diameter, steel->YieldLimit * NPerMm2PerKgPerCm2,
+                                                      grade->CompressiveStrengthBS * NPerMm2PerKgPerCm2,
+                                                      group == "AI" || group == "CI"));
+  }
+  return longest;
+}
+
 std::optional<double> TensionLimitRatio(const Model& model, const TDetailingMember& member) {
   const bool bs8110 = solver::DesignsByBs8110(model.ConcreteCode);
   std::optional<double> least;

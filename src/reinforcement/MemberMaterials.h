@@ -34,6 +34,11 @@ BarRange MemberBarRange(const Model& model, const TDetailingMember& member);
 // grade and bar group the libraries know.
 std::optional<LapMaterials> MemberLapMaterials(const Model& model, const TDetailingMember& member);
 
+// The tension anchorage (metres) of a main bar `diameter` mm across of the member, the longest its
+// design settings ask: by Bs8110AnchorageLength for a model designed by BS 8110, else by
+// AnchorageLength (TCVN 356-2005). 0 where no setting's materials are known.
+double MemberTensionAnchorage(const Model& model, const TDetailingMember& member, double diameter);
+
 // The materials of one member's design settings, taken in one walk of them: the materials of its
 // laps and anchorages (MemberLapMaterials), the covers its bars are placed by (CoversOf,
 // BarPlacement.h) and, per setting, its name, the library's strengths and its covers.

@@ -104,6 +104,14 @@ inline constexpr int CountAssignment = 18491;
 inline constexpr int CountTooManyMarks = 18492;
 inline constexpr int CountLapsNotLaid = 18493;
 inline constexpr int CountAnchorage = 18495;
+inline constexpr int CountTopAnchorage = 18553;
+// A top bar's end on a support held short of its anchorage: member, diameter, support, then the
+// leg, the bar that stops it, how far apart across and how far they must be to pass, held, needed
+// (mm); straight over a second top bar: the same without the leg; a leg down to the bottom row:
+// member, diameter, support, leg, held, needed.
+inline constexpr int TopLegAnchorageShort = 18554;
+inline constexpr int TopStraightAnchorageShort = 18555;
+inline constexpr int TopAnchorageShort = 18556;
 inline constexpr int CountShortSteel = 18496;
 inline constexpr int NotedOfArranged = 18497;
 // Where a design setting's cover was raised to lay the bars with the code's least concrete.

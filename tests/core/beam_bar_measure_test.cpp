@@ -5,6 +5,7 @@
 #include <numbers>
 #include <vector>
 
+#include "common/CagedBeam.h"
 #include "core/BeamBarMeasure.h"
 
 using namespace quorvat;
@@ -110,33 +111,12 @@ TEST(BeamBarMeasure, TheUnitAndThePieces) {
   EXPECT_NEAR(PieceCutLength(piece, Bar(true), beam), 3.0 + 0.15 + 0.4, 1e-12);
 }
 
-// Two spans of 6 m, 0.3 x 0.7, on columns 0.6 wide whose cages stand 56 mm in, at 25 mm cover with
-// at least 20 mm and the bar over a bar and 23 mm to the stirrup's inside. Each line is given by
-// its layer, diameter, spans and places (corners 1 and -1).
-BeamBarGeometry Caged(std::vector<BeamBar> rows) {
-  BeamBarGeometry beam = TwoSpans(0.7, 0.7);
-  beam.spanLengths = {6.0, 6.0};
-  beam.supportWidths = {0.6, 0.6, 0.6};
-  beam.hasCovers = true;
-  beam.topCover = beam.bottomCover = 0.025;
-  beam.leastOverBar = 0.02;
-  beam.leastToStirrupInside = 0.023;
-  beam.supportCages = {0.056, 0.056, 0.056};
-  beam.rows = std::move(rows);
-  return beam;
-}
+// Two spans of 6 m, 0.3 x 0.7, on columns 0.6 wide whose cages stand 56 mm in (common/CagedBeam.h).
+// Each line is given by its layer, diameter, spans and places (corners 1 and -1).
+BeamBarGeometry Caged(std::vector<BeamBar> rows) { return qvtest::CagedBeam(std::move(rows)); }
 
 BeamBar Line(int layer, double diameter, int from, int to, int count = 2) {
-  BeamBar bar;
-  bar.startSpan = from;
-  bar.endSpan = to;
-  bar.endPos = 6.0;
-  bar.top = layer == 3 || layer == 4;
-  bar.layer = layer;
-  bar.count = count;
-  bar.diameter = diameter;
-  bar.places = count == 2 ? std::vector<int>{1, -1} : std::vector<int>{};
-  return bar;
+  return qvtest::CagedLine(layer, diameter, from, to, count);
 }
 
 // By hand. The top corners (Ø32) stand 48 mm below the top (max(25, 32 + 16, 23 + 16)) and 32 mm in

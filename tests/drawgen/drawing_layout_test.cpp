@@ -282,16 +282,19 @@ TEST(DrawingLayout, NothingIsWrittenOverAnythingInTheFixtureDrawings) {
 // Every bar read in three dimensions at each support (tests/drawgen/dxf_support_bars.py: the legs and
 // the bars that run through from the elevation, where each stands across from the sections beside the
 // support): no leg stands in a bar it crosses and every bar end stands inside the legs by the clear
-// distance. A 40 x 90 beam whose Ø32 top corners stop at the inner supports over Ø25 bottom corners
+// distance; and every bar line of the top and bottom rows read from the elevation (its ends and legs in
+// the supports, its cranks) is cut by a row of the schedule to the millimetre, its length, run and legs
+// as the sketch writes them, each row holding the pieces of the lines it cuts. A 40 x 90 beam whose Ø32 top corners stop at the inner supports over Ø25 bottom corners
 // and Ø10 side bars that run through (their legs stop on the upper side bar), and a beam whose soffit
 // steps, tops flush, 0.70 / 0.50 / 0.70 deep, the shallower span's Ø20 corners run on past the deeper
 // spans' corners bent up (cranked in past their legs).
 TEST(DrawingLayout, BarsAtTheSupportsStandClearOfEachOther) {
   struct Case {
     const char* job;
-    int legs;  // at least this many legs read and checked
+    int legs;   // at least this many legs read and checked
+    int lines;  // and this many bar lines against the schedule
   };
-  const Case cases[] = {{"stopped_top_bars_over_side_bars.dlt", 10}, {"soffit_step_run_on_bars.dlt", 8}};
+  const Case cases[] = {{"stopped_top_bars_over_side_bars.dlt", 10, 30}, {"soffit_step_run_on_bars.dlt", 8, 19}};
   for (const Case& c : cases) {
     fs::remove(drawgentest::ModelFolder() / "frame.dxf");
     const drawgentest::ProgramRun run = drawgentest::RunOnJob(drawgentest::Fixture(c.job));
@@ -305,6 +308,11 @@ TEST(DrawingLayout, BarsAtTheSupportsStandClearOfEachOther) {
               1)
         << check.report;
     EXPECT_GE(legs, c.legs) << c.job << "\n" << check.report;
+    int lines = 0;
+    const std::size_t summary = check.report.find(" bar lines checked against the schedule");
+    ASSERT_NE(summary, std::string::npos) << check.report;
+    EXPECT_EQ(std::sscanf(check.report.substr(check.report.rfind('\n', summary) + 1).c_str(), "%d", &lines), 1);
+    EXPECT_GE(lines, c.lines) << c.job << "\n" << check.report;
   }
 }
 

@@ -15,6 +15,13 @@ Found and printed:
 - a bar that ends in the support nearer its far face than the legs of the top bars turned down past it
   there, or closer to a leg's inner face than the clear distance between rows (30 mm for a top bar, 25 mm
   otherwise, never less than the larger bar; of the bars of its row that stop there, the smallest taken).
+- a bar line whose drawn geometry no row of its beam's bar schedule cuts, to the millimetre: its ends read from
+  the elevation (inside a support, where the bar's line from the support's centre line stops, and the leg it
+  turns down or up there; inside a span, where its line ends; at a free end, where its line stops short), its
+  run along the beam with the cranks drawn across a support where its level changes, and where the sheet's
+  callout says the bar is cranked in plan ("uốn lệch ngang N", 1 in 6) what that adds; against each row's
+  length, its run and its legs as the sketch writes them; and a row of the schedule that no drawn bar line
+  is, or whose pieces are not the drawn lines' bars.
 Exits 1 when any is found. The supports and spans are read from the drawing job the sheet was drawn from
 (the beams' lines of a `.dlt`). Usage: dxf_support_bars.py drawing.dxf job.dlt [drawing units a metre]"""
 
@@ -45,6 +52,9 @@ def read_job_beams(path):
     at += 1
     beams = []
     for _ in range(beams_count):
+        # A combined drawing's job names its frame ahead of its beams.
+        while not re.fullmatch(r"\s*\d+\s+[-\d.]+\s+\d+\s*", lines[at + 1]):
+            at += 1
         name = lines[at].strip()
         spans_count = int(numbers(lines[at + 1])[0])
         at += 2
@@ -57,17 +67,18 @@ def read_job_beams(path):
         bars = []
         for line in lines[at + 1:at + 1 + bars_count]:
             n = numbers(line)
-            bars.append(dict(d=n[0], kind=int(n[1]), ss=int(n[4]), sp=n[3], es=int(n[6]), ep=n[5],
+            bars.append(dict(d=n[0], kind=int(n[1]), count=int(n[2]), ss=int(n[4]), sp=n[3], es=int(n[6]), ep=n[5],
                              up0=n[7] if len(n) > 7 else 0.0, up1=n[8] if len(n) > 8 else 0.0,
                              level=int(n[9]) if len(n) > 9 else 0, places=[int(v) for v in n[10:]]))
         at += 1 + bars_count
         stirrups = int(lines[at].split()[1])
         at += 1 + stirrups
-        if lines[at].startswith("LOPBV"):
+        placed = lines[at].startswith("LOPBV")
+        if placed:
             at += 1
         axes = lines[at].split()
         at += 1 + (int(axes[1]) if len(axes) > 1 else 0)
-        beams.append(dict(name=name, spans=spans, bars=bars))
+        beams.append(dict(name=name, spans=spans, bars=bars, placed=placed))
     return beams
 
 
@@ -163,16 +174,328 @@ def bar_dots(bar, rows, spans, span):
     return out
 
 
+# Where the schedule's texts stand from the left edge of its table (drawing units): a row's mark, its run
+# (the sketch's middle), its legs (the sketch's start and end), diameter, length and pieces; a stirrup's
+# width stands where no bar's text does.
+MARK_AT, RUN_AT, START_LEG_AT, END_LEG_AT = 27.5, 72.5, 45.0, 100.0
+DIAMETER_AT, LENGTH_AT, PIECES_AT, STIRRUP_WIDTH_AT, NAME_AT = 117.5, 135.0, 152.5, 55.0, 10.0
+# Texts this close (drawing units) stand at one place of the table.
+TABLE_SAME = 0.05
+# A length written in whole millimetres stands within this of the length drawn (mm): half a millimetre, and
+# what the drawing's coordinates lose.
+ROUNDED = 0.55
+# A crank in plan runs this many times its offset along the bar.
+PLAN_CRANK_RUN = 6.0
+
+
+def text_at(e):
+    """Where a text stands: its alignment point where it is aligned, else its insertion point."""
+    if e.dxf.get("halign", 0) or e.dxf.get("valign", 0):
+        p = e.dxf.get("align_point", e.dxf.insert)
+    else:
+        p = e.dxf.insert
+    return p[0], p[1]
+
+
+def integer(text):
+    return int(text) if re.fullmatch(r"-?\d+", text.strip()) else None
+
+
+def read_schedule(texts, table_lines):
+    """The bar rows of the schedule by member block, top to bottom: [(label, [row])], a row being its mark,
+    diameter, length, pieces, run and legs (mm; a leg not written is 0)."""
+    by_y = collections.defaultdict(list)
+    for text, x, y, angle in texts:
+        by_y[round(y / TABLE_SAME)].append((text, x, y, angle))
+
+    def near(row_texts, x):
+        return next((t for t in row_texts if abs(t[1] - x) < TABLE_SAME), None)
+
+    rows = []
+    for group in by_y.values():
+        for text, x, y, angle in group:
+            mark = integer(text)
+            if mark is None or angle:
+                continue
+            x0 = x - MARK_AT
+            d, length, pieces = (near(group, x0 + a) for a in (DIAMETER_AT, LENGTH_AT, PIECES_AT))
+            if not (d and length and pieces) or integer(d[0]) is None or integer(length[0]) is None:
+                continue
+            if near(group, x0 + STIRRUP_WIDTH_AT):
+                continue  # a stirrup or a tie
+            run = near(group, x0 + RUN_AT)
+            start, end = near(group, x0 + START_LEG_AT), near(group, x0 + END_LEG_AT)
+            rows.append(dict(x0=x0, y=y, mark=mark, d=integer(d[0]), length=integer(length[0]),
+                             pieces=integer(pieces[0]), run=integer(run[0]) if run else None,
+                             start=integer(start[0]) if start else 0, end=integer(end[0]) if end else 0))
+    # The member blocks: between the lines under each member's name column, its label written up it.
+    blocks = []
+    for x0 in sorted(set(round(r["x0"], 2) for r in rows)):
+        here = sorted((r for r in rows if abs(r["x0"] - x0) < TABLE_SAME), key=lambda r: -r["y"])
+        unders = sorted(set(round(y1, 3) for x1, y1, x2, y2 in table_lines if abs(y1 - y2) < 1e-6
+                            and abs(min(x1, x2) - x0) < TABLE_SAME and abs(max(x1, x2) - x0 - 20) < TABLE_SAME))
+        labels = [(t, y) for t, x, y, angle in texts if angle and abs(x - (x0 + NAME_AT)) < 1.0]
+        previous = max(r["y"] for r in here) + 1e6
+        for under in sorted(unders, reverse=True):
+            block = [r for r in here if under < r["y"] < previous]
+            if block:
+                label = next((t for t, y in labels if under < y < previous), "")
+                blocks.append((label, block))
+            previous = under
+    return blocks
+
+
+def merged_runs(lines):
+    """Level lines by height: {y: [(x1, x2)]} joined where they touch."""
+    out = collections.defaultdict(list)
+    for x1, x2, y in merged_level_lines(lines):
+        out[y].append((x1, x2))
+    return out
+
+
+def drawn_bar(beam, bar, band, k, raw_level, runs, uprights, slanted):
+    """The drawn geometry of bar line `bar` in its beam's elevation (band: bottom, top): its start leg, run and
+    end leg (mm), each way it may be read where lines of its row end in one support at more places than one,
+    or a reason it is not read."""
+    bottom, top = band
+    spans = beam["spans"]
+    mm = 1000.0 / k
+    tol = 0.02  # drawing units: 0.8 mm at 1:40
+    kind = bar["kind"]
+    xa, xb = along(spans, bar, "start") * k, along(spans, bar, "end") * k
+
+    def covering(a, b):
+        """The heights of level lines that run over [a, b]."""
+        return sorted(y for y, segments in runs.items()
+                      if bottom - tol < y < top + tol and any(s <= a + tol and e >= b - tol for s, e in segments))
+
+    def level_in(j):
+        """Its height in span j: the row it lies in, by its kind, among the lines over its part there."""
+        span = spans[j - 1]
+        # Clear of the supports, and of a free end, where the bars stop short by their cover.
+        a = max(xa, (span["x0"] + max(span["w0"] / 2, 0.1 if span["w0"] <= 0 else 0)) * k)
+        b = min(xb, (span["x1"] - max(span["w1"] / 2, 0.1 if span["w1"] <= 0 else 0)) * k)
+        if b - a < 4 * tol:
+            return None
+        ys = covering(a, b)
+        depth = span["depth"] * k
+        upper = [y for y in ys if y > top - depth / 2]
+        lower = [y for y in ys if y <= top - depth / 2]
+        if kind == 1:
+            return max(upper) if upper else None
+        if kind == 2:
+            return sorted(upper, reverse=True)[1] if len(upper) > 1 else None
+        if kind == 4:
+            return min(lower) if lower else None
+        if kind == 3:
+            return sorted(lower)[1] if len(lower) > 1 else None
+        return None
+
+    if kind not in (1, 2, 3, 4):
+        return None, "side bars are not read"
+    levels = {}
+    for j in range(bar["ss"], bar["es"] + 1):
+        if bar["level"] and bar["level"] != j:
+            continue
+        levels[j] = level_in(j)
+    if bar["level"]:
+        keep = levels.get(bar["level"])
+        levels = {j: keep for j in range(bar["ss"], bar["es"] + 1)}
+    for j in range(bar["ss"], bar["es"] + 1):
+        if j not in levels:
+            levels[j] = None
+    known = [y for y in levels.values() if y is not None]
+    if not known:
+        return None, "its line is not found"
+    for j in levels:
+        if levels[j] is None:
+            # A span it only crosses within the supports: the level of its neighbour.
+            levels[j] = levels.get(j - 1) or levels.get(j + 1) or known[0]
+    into_top = kind in (1, 2)
+
+    def legs_at(p, y):
+        """The leg at x `p` from height y: down from it for a top bar, up for a bottom one (mm)."""
+        legs = [abs(y1 - y2) for x1, y1, x2, y2 in uprights if abs(x1 - p) < tol
+                and abs((max(y1, y2) if into_top else min(y1, y2)) - y) < tol]
+        return max(legs) * mm if legs else 0.0
+
+    def end_at(j, start):
+        """Where it may end at its start or end in span j: [(x, leg mm)], or a reason."""
+        y = levels[j]
+        span = spans[j - 1]
+        on_support = (bar["sp"] == 0) if start else abs(bar["ep"] - (span["x1"] - span["x0"])) < 1e-4
+        x_job = xa if start else xb
+        if not on_support:
+            ends = [x for x1, x2, yy in raw_level if abs(yy - y) < tol for x in (x1, x2) if abs(x - x_job) < tol]
+            return [(x_job, 0.0)] if ends else "no line ends at %.3f m" % (x_job / k)
+        axis, width = (span["x0"], span["w0"]) if start else (span["x1"], span["w1"])
+        c = axis * k
+        away = -1 if start else 1  # towards the support's far face
+        if width <= 0:
+            # A free end: its line stops short of the member's end by its cover.
+            ends = sorted(set(round(x1 if away < 0 else x2, 3) for x1, x2, yy in raw_level if abs(yy - y) < tol
+                              and 0 <= (c - (x1 if away < 0 else x2)) * away < 0.2 * k))
+            if not ends:
+                return "its free end is not found"
+            return [(p, legs_at(p, y)) for p in ends]
+        # Its line on from the support's centre line towards the far face, to where it stops.
+        ps = set()
+        for x1, x2, yy in raw_level:
+            if abs(yy - y) > tol:
+                continue
+            for q, p in ((x1, x2), (x2, x1)):
+                if abs(q - c) < tol and 0 < (p - c) * away < width / 2 * k + tol:
+                    ps.add(round(p, 3))
+        if not ps:
+            return "no end found in support at %.3f m" % axis
+        return [(p, legs_at(p, y)) for p in sorted(ps)]
+
+    first, last = bar["ss"], bar["es"]
+    starts = end_at(first, True)
+    if isinstance(starts, str):
+        return None, starts
+    ends = end_at(last, False)
+    if isinstance(ends, str):
+        return None, ends
+    cranked = 0.0
+    # A crank across a support where its level changes: the slanted line between its two levels.
+    for j in range(first, last):
+        y1, y2 = levels[j], levels[j + 1]
+        if abs(y1 - y2) < tol:
+            continue
+        c = spans[j - 1]["x1"] * k
+        w = spans[j - 1]["w1"] * k
+        crank = [l for l in slanted if min(l[0], l[2]) >= c - w - tol and max(l[0], l[2]) <= c + w + tol
+                 and {round(l[1], 2), round(l[3], 2)} == {round(y1, 2), round(y2, 2)}]
+        if not crank:
+            return None, "its crank at support %d is not found" % (j + 1)
+        x1, yy1, x2, yy2 = crank[0]
+        cranked += (math.hypot(x2 - x1, yy2 - yy1) - abs(x2 - x1)) * mm
+    ways = []
+    for xs, start_leg in starts:
+        for xe, end_leg in ends:
+            run = (xe - xs) * mm + cranked
+            ways.append(dict(start=start_leg, run=run, end=end_leg, total=start_leg + run + end_leg))
+    return ways, None
+
+
+def plan_crank_addition(offset):
+    return math.hypot(PLAN_CRANK_RUN * offset, offset) - PLAN_CRANK_RUN * offset
+
+
+def assign(lines, wanted):
+    """The pieces each row is given where every line (the rows it fits, its count) goes to one row and no row
+    is given more than it wants, as many rows as may given all they want; None where some line fits none left."""
+    order = sorted(range(len(lines)), key=lambda n: len(lines[n][0]))
+    held = [0] * len(wanted)
+    tries = [0]
+
+    def place(at):
+        if at == len(order):
+            return True
+        tries[0] += 1
+        if tries[0] > 200000:
+            return False
+        fits, count = lines[order[at]]
+        for i in fits:
+            if held[i] + count <= wanted[i]:
+                held[i] += count
+                if place(at + 1):
+                    return True
+                held[i] -= count
+        return False
+
+    return list(held) if place(0) else None
+
+
+def check_schedule(beams, bands, blocks, k, bar_lines, plan_offsets):
+    """Every bar line's drawn geometry against its beam's schedule: the faults found, the lines checked."""
+    faults = []
+    checked = 0
+    raw_level = [(min(x1, x2), max(x1, x2), y1) for x1, y1, x2, y2 in bar_lines
+                 if abs(y1 - y2) < 1e-6 and abs(x1 - x2) > 1e-6]
+    runs = merged_runs([l for l in bar_lines if abs(l[1] - l[3]) < 1e-6 and abs(l[0] - l[2]) > 1e-6])
+    uprights = [l for l in bar_lines if abs(l[0] - l[2]) < 1e-6 and abs(l[1] - l[3]) > 1e-6]
+    slanted = [l for l in bar_lines if abs(l[0] - l[2]) > 1e-6 and abs(l[1] - l[3]) > 1e-6]
+    for index, beam in enumerate(beams):
+        if not beam["placed"]:
+            continue  # a job written before the placement: its top legs are drawn down to the beam's soffit
+        band = bands.get(index)
+        named = [rows for label, rows in blocks if re.split(r"[ :]", label.strip("<>"))[0] == beam["name"]]
+        rows = named[0] if len(named) == 1 else blocks[index][1] if index < len(blocks) else None
+        if band is None:
+            continue  # a drawing of the columns, or named above
+        if rows is None:
+            faults.append("%s: its schedule is not found" % beam["name"])
+            continue
+        lines = []  # the rows each drawn line fits, and its bars
+        for n, bar in enumerate(beam["bars"], 1):
+            if bar["kind"] == 5:
+                continue
+            ways, why = drawn_bar(beam, bar, band, k, raw_level, runs, uprights, slanted)
+            what = "%s line %d (%dØ%.0f, span %d %.3f to span %d %.3f)" % (
+                beam["name"], n, bar["count"], bar["d"], bar["ss"], bar["sp"], bar["es"], bar["ep"])
+            if ways is None:
+                faults.append("%s: not read from the elevation: %s" % (what, why))
+                continue
+            checked += 1
+            # What a crank in plan adds, as the sheet's callouts give its offset: none, or one of them.
+            tries = [0.0] + [plan_crank_addition(o) * c for o in plan_offsets for c in range(1, bar["es"] - bar["ss"] + 1)]
+            # Every row that cuts it as drawn, read any way it may be.
+            fits = []
+            for drawn in ways:
+                for added in tries:
+                    for i, r in enumerate(rows):
+                        if r["d"] != round(bar["d"]) or r["run"] is None or i in fits:
+                            continue
+                        # Each part the drawn one to the millimetre (rounded), the run what the others leave;
+                        # the row's sketch may show the bar turned end for end.
+                        legs = ((r["start"], r["end"]), (r["end"], r["start"]))
+                        if (any(abs(a - drawn["start"]) <= ROUNDED and abs(b - drawn["end"]) <= ROUNDED for a, b in legs)
+                                and abs(r["length"] - drawn["total"] - added) <= ROUNDED
+                                and abs(r["run"] - drawn["run"] - added) <= 3 * ROUNDED):
+                            fits.append(i)
+            drawn = ways[0]
+            if not fits:
+                faults.append("%s: drawn with legs %.1f and %.1f and a run of %.1f mm, %.1f mm long; no row of the "
+                              "schedule cuts it so (rows of Ø%.0f: %s)" % (
+                                  what, drawn["start"], drawn["end"], drawn["run"], drawn["total"], bar["d"],
+                                  ", ".join("%d: %s+%s+%s=%s" % (r["mark"], r["start"], r["run"], r["end"], r["length"])
+                                            for r in rows if r["d"] == round(bar["d"]))))
+                continue
+            lines.append((fits, bar["count"]))
+        for r in rows:
+            if r["run"] is not None and r["run"] + r["start"] + r["end"] != r["length"]:
+                faults.append("%s: schedule row %d (Ø%d): its sketch's parts %d + %d + %d do not add up to %d mm" % (
+                    beam["name"], r["mark"], r["d"], r["start"], r["run"], r["end"], r["length"]))
+        # Each drawn line is the bars of one row, and each row holds as many pieces as the lines given it: rows
+        # of side bars, which are not read, hold what they hold.
+        side = {round(bar["d"]) for bar in beam["bars"] if bar["kind"] == 5}
+        wanted = [r["pieces"] for r in rows]
+        given = assign(lines, wanted)
+        if given is None:
+            faults.append("%s: the drawn lines cannot be given to the schedule's rows so that each row holds its "
+                          "pieces (%s)" % (beam["name"], ", ".join(
+                              "row %d: %d" % (r["mark"], r["pieces"]) for r in rows if r["d"] not in side)))
+            continue
+        for r, held in zip(rows, given):
+            if held != r["pieces"] and not (r["d"] in side and held == 0):
+                faults.append("%s: schedule row %d (Ø%d, %d mm) holds %d pieces, the drawn lines cut so hold %d" % (
+                    beam["name"], r["mark"], r["d"], r["length"], r["pieces"], held))
+    return faults, checked
+
+
 def main(path, job_path, units_per_metre):
     beams = read_job_beams(job_path)
     doc = ezdxf.readfile(path)
     outline, bar_lines, dots, titles, scales, cut_numbers = [], [], [], [], [], []
+    texts, other_lines, plan_offsets = [], [], set()
     for e in doc.modelspace():
         kind = e.dxftype()
         layer = e.dxf.get("layer", "0")
         if kind == "LINE":
             s, t = e.dxf.start, e.dxf.end
-            (outline if layer == "0" else bar_lines if layer == "thep" else []).append((s[0], s[1], t[0], t[1]))
+            (outline if layer == "0" else bar_lines if layer == "thep" else other_lines).append((s[0], s[1], t[0], t[1]))
         elif kind == "POLYLINE" and layer == "thep":
             p = [v.dxf.location for v in e.vertices]
             if len(p) == 2:
@@ -180,6 +503,11 @@ def main(path, job_path, units_per_metre):
                 dots.append(((p[0][0] + p[1][0]) / 2, (p[0][1] + p[1][1]) / 2, abs(p[1][0] - p[0][0]) + w))
         elif kind == "TEXT":
             text = e.dxf.text
+            x, y = text_at(e)
+            texts.append((text, x, y, round(e.dxf.get("rotation", 0.0), 3)))
+            crank = re.search(r"ngang (\d+)$", text)
+            if crank:
+                plan_offsets.add(float(crank.group(1)))
             if re.fullmatch(r"\d+-\d+", text):
                 titles.append((int(text.split("-")[0]), e.dxf.insert[0], e.dxf.insert[1]))
             m = re.search(r"1:(\d+)", text)
@@ -196,7 +524,8 @@ def main(path, job_path, units_per_metre):
     checked = [0]
     unresolved = []
     used_bands = []
-    for beam in beams:
+    beam_bands = {}
+    for index, beam in enumerate(beams):
         spans = beam["spans"]
         depth_units = spans[0]["depth"] * k
         c0 = (spans[0]["x0"] + spans[0]["w0"] / 2) * k
@@ -207,9 +536,13 @@ def main(path, job_path, units_per_metre):
         if not bands:
             print("%s: no elevation found" % beam["name"])
             continue
-        bottom = max(bands)
+        # The elevation under the beam's own title, where the sheet names it; else the highest left.
+        named = [y for text, x, y, angle in texts if text == beam["name"] and not angle]
+        above = [b for b in bands if any(t > b + depth_units for t in named)]
+        bottom = min(above, key=lambda b: min(t - b for t in named if t > b + depth_units)) if above else max(bands)
         used_bands.append(bottom)
         top = bottom + depth_units
+        beam_bands[index] = (bottom, top)
         numbers_here = sorted((n for n in cut_numbers if bottom - 20 < n[2] < top + 20), key=lambda n: n[1])
         faces = [(spans[0]["x0"], spans[0]["w0"])] + [(s["x1"], s["w1"]) for s in spans]
         for support, (axis, width) in enumerate(faces, 1):
@@ -308,8 +641,13 @@ def main(path, job_path, units_per_metre):
                                       beam["name"], support, depth, apart, (leg["x"] - lf) * mm, need))
     for line in unresolved:
         print(line)
+    blocks = read_schedule(texts, other_lines + outline + bar_lines)
+    schedule_faults, lines_checked = check_schedule(beams, beam_bands, blocks, k, bar_lines, sorted(plan_offsets))
+    for line in schedule_faults:
+        print(line)
+    print("%d bar lines checked against the schedule, %d not as it cuts them" % (lines_checked, len(schedule_faults)))
     print("%d legs checked, %d found standing in a bar or too near" % (checked[0], found))
-    return 1 if found else 0
+    return 1 if found or schedule_faults else 0
 
 
 if __name__ == "__main__":

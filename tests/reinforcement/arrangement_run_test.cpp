@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "ArrangementFixture.h"
+#include "common/CagedBeam.h"
 #include "common/RecordingReporter.h"
 #include "core/Language.h"
 #include "reinforcement/ArrangeCommand.h"
@@ -454,6 +455,47 @@ TEST(ArrangementNoteLine, EachKindSaysWhereHowMuchAndWhatToChange) {
        "D2-T1: the bars need more than 50 marks; the member was not arranged. A detailing member of at most 23 "
        "spans holds its bars in the 50 marks: divide the beam into members of that many spans and arrange again.",
        {"nhiều nhất 23 nhịp", "chia dầm"}},
+      // Top bars held short at a support: their leg stopped on a side bar that runs on through,
+      // none over a second top bar, and a leg down to the bottom row in a shallow beam.
+      {[] {
+         ArrangementNote note{.Problem = ArrangementProblem::TopAnchorageShort, .Value = 2, .Required = 900.0,
+                              .Provided = 825.0, .Diameter = 32};
+         note.Leg = 297.0;
+         note.StopDiameter = 10.0;
+         note.Apart = 11.0;
+         note.Need = 21.0;
+         return note;
+       }(),
+       true, {},
+       "D2-T1: the top bars of 32 mm that end in support 2 turn down there in a leg of 297 mm, stopped on a bar "
+       "of 10 mm that runs on through the support 11 mm from the leg across (21 mm apart to pass it), and are "
+       "anchored 825 mm of the 900 mm they need; lay them on past the support or take the leg down beside that "
+       "bar.",
+       {"gối 2", "297 mm", "thanh 10 mm", "825 mm trong 900 mm"}},
+      {[] {
+         ArrangementNote note{.Problem = ArrangementProblem::TopAnchorageShort, .Value = 2, .Required = 900.0,
+                              .Provided = 528.0, .Diameter = 32};
+         note.StopDiameter = 22.0;
+         note.Apart = 5.0;
+         note.Need = 27.0;
+         note.Straight = true;
+         return note;
+       }(),
+       true, {},
+       "D2-T1: the top bars of 32 mm that end in support 2 end there straight over a second top bar of 22 mm "
+       "that runs on through the support 5 mm from them across (27 mm apart to pass it), and are anchored 528 mm "
+       "of the 900 mm they need; lay them on past the support.",
+       {"kết thúc thẳng trong gối 2", "22 mm", "528 mm trong 900 mm"}},
+      {[] {
+         ArrangementNote note{.Problem = ArrangementProblem::TopAnchorageShort, .Value = 1, .Required = 900.0,
+                              .Provided = 542.5, .Diameter = 32};
+         note.Leg = 314.5;
+         return note;
+       }(),
+       true, {},
+       "D2-T1: the top bars of 32 mm that end in support 1 turn down there in a leg of 315 mm and are anchored "
+       "543 mm of the 900 mm they need; widen the support or deepen the beam.",
+       {"gối 1", "315 mm", "543 mm trong 900 mm", "tăng chiều cao dầm"}},
       {{ArrangementProblem::NoBarsFit, 3}, true, {},
        "D2-T1: no bars fit 3 thirds of spans; they were left empty. Enlarge the section, or widen the main-bar "
        "diameters of its design setting, run the analysis and arrange again.",
@@ -502,3 +544,61 @@ TEST(MnBotriClick, ArrangesThroughTheEditDoor) {
 }
 
 }  // namespace
+
+// The top bars that end on a support, each held by its length inside the support past the near face
+// and its leg as laid, against the 900 mm a Ø32 needs (TCVN 356-2005, B20, AII: (0.7 x 2800 / 115 +
+// 11) x 32 = 897.3 mm, up to 900). Two spans of 6 m, 0.3 x 0.7, on columns 0.6 wide whose cages stand
+// 56 mm in, 25 mm cover, at least 20 mm over a bar and 23 mm to the stirrup's inside. By hand: a Ø32
+// top corner stopped at support 2 ends 56 + 16 = 72 mm from its far face, 528 mm inside it. Over a
+// Ø25 bottom corner and Ø10 side bars at mid-depth that run through, its leg stops on the side bar
+// (its centre 11 mm from the leg's across, 21 apart to pass) at 345 mm: 297 mm long, 825 mm held;
+// at support 1, where nothing runs through, its leg comes down to the bottom row, 614.5 mm: held.
+// Over a Ø22 second top corner that runs through (5 mm from it across, 27 apart to pass) it has no
+// leg: 528 mm. In a beam 0.4 deep on columns 0.3 wide the leg of 314.5 mm and 228 mm inside hold
+// 542.5 mm at either end.
+TEST(CheckTopBarAnchorages, AStoppedLegOrNoneIsNamedWithItsSupportAndFigures) {
+  const auto line = [](int layer, double diameter, int from, int to) { return qvtest::CagedLine(layer, diameter, from, to); };
+  const auto caged = [](std::vector<BeamBar> rows, double depth, double support) {
+    return qvtest::CagedBeam(std::move(rows), depth, support);
+  };
+  const auto anchorage = [](double diameter) { return diameter == 32.0 ? 0.90 : 0.0; };
+  struct Expected {
+    int support;
+    double held, leg, stop, apart, need;
+    bool straight;
+  };
+  struct Case {
+    const char* what;
+    BeamBarGeometry beam;
+    std::vector<Expected> notes;
+  };
+  const Case cases[] = {
+      {"a leg stopped on a side bar",
+       caged({line(3, 32, 1, 1), line(1, 25, 1, 2), line(5, 10, 1, 2)}, 0.7, 0.6),
+       {{2, 825.0, 297.0, 10.0, 11.0, 21.0, false}}},
+      {"no leg over a second top bar",
+       caged({line(3, 32, 1, 1), line(4, 22, 1, 2), line(1, 25, 1, 1)}, 0.7, 0.6),
+       {{2, 528.0, 0.0, 22.0, 5.0, 27.0, true}}},
+      {"a full leg in a shallow beam", caged({line(3, 32, 1, 1), line(1, 25, 1, 1)}, 0.4, 0.3),
+       {{1, 542.5, 314.5, 0.0, 0.0, 0.0, false}, {2, 542.5, 314.5, 0.0, 0.0, 0.0, false}}},
+      {"a full leg held", caged({line(3, 32, 1, 1), line(1, 25, 1, 1)}, 0.7, 0.6), {}},
+  };
+  for (const Case& c : cases) {
+    const std::vector<ArrangementNote> notes = CheckTopBarAnchorages(c.beam, anchorage);
+    ASSERT_EQ(notes.size(), c.notes.size()) << c.what;
+    for (std::size_t i = 0; i < notes.size(); ++i) {
+      const ArrangementNote& note = notes[i];
+      const Expected& e = c.notes[i];
+      EXPECT_EQ(note.Problem, ArrangementProblem::TopAnchorageShort) << c.what;
+      EXPECT_EQ(note.Value, e.support) << c.what;
+      EXPECT_EQ(note.Diameter, 32) << c.what;
+      EXPECT_NEAR(note.Required, 900.0, 1e-9) << c.what;
+      EXPECT_NEAR(note.Provided, e.held, 1e-9) << c.what;
+      EXPECT_NEAR(note.Leg, e.leg, 1e-9) << c.what;
+      EXPECT_NEAR(note.StopDiameter, e.stop, 1e-9) << c.what;
+      EXPECT_NEAR(note.Apart, e.apart, 1e-9) << c.what;
+      EXPECT_NEAR(note.Need, e.need, 1e-9) << c.what;
+      EXPECT_EQ(note.Straight, e.straight) << c.what;
+    }
+  }
+}

@@ -80,6 +80,27 @@ TEST(AnchorageLength, InTensionAndInCompressionForRibbedAndPlainBars) {
   for (const Case& c : cases) EXPECT_NEAR(AnchorageLength(c.diameter, c.stress, c.materials), c.length, 1e-12) << c.diameter;
 }
 
+// BS 8110-1 3.12.8.4 by hand: l = 0.95 fy d / (4 beta sqrt(fcu)).
+TEST(AnchorageLength, ByBs8110ForDeformedAndPlainBars) {
+  struct Case {
+    double diameter, fy, fcu;
+    bool plain;
+    double length;
+  } const cases[] = {
+      // 0.95 x 460 x 20 / (4 x 0.5 x 5.477) = 797.9 mm, up to 800
+      {20, 460, 30, false, 0.80},
+      // 0.95 x 250 x 16 / (4 x 0.28 x 5) = 678.6 mm, up to 680
+      {16, 250, 25, true, 0.68},
+      // 0.95 x 460 x 32 / (4 x 0.5 x 6.325) = 1105.5 mm at fcu 40, up to 1110
+      {32, 460, 40, false, 1.11},
+      // no strengths: nothing
+      {20, 0, 30, false, 0.0},
+  };
+  for (const Case& c : cases) {
+    EXPECT_NEAR(Bs8110AnchorageLength(c.diameter, c.fy, c.fcu, c.plain), c.length, 1e-12) << c.diameter;
+  }
+}
+
 TEST(BentAnchorage, StraightToTheTopLessCoverThenALegMakingUpTheAnchorage) {
   struct Case {
     double depth, cover, anchorage, diameter;
