@@ -12,6 +12,7 @@
 #include <optional>
 #include <functional>
 #include <random>
+#include <tuple>
 #include <vector>
 
 #include "view/ui/QPainterCanvas.h"
@@ -271,6 +272,55 @@ TEST(QPainterCanvas, ManyLabelsOverThePatchWriteWhatThePainterWrites) {
   const QImage kept = LabelPicture(labels, fonts, patch, false, false);
   EXPECT_EQ(kept, LabelPicture(labels, fonts, patch, false, true));
   EXPECT_NE(kept, PatchOnly(patch));
+}
+
+// Over a load diagram the labels' boxes often reach a pixel of another colour while their glyphs
+// lie on pixels of their own: a label is tried by the pixels its glyphs touch. Over a field of the
+// pen's colour with single dark pixels scattered in it (a label's box holds one or two), labels level
+// and turned, at whole pixels and fractions, in two sizes, give the painter's picture text by text.
+TEST(QPainterCanvas, LabelsOverAFieldWithDarkPixelsWriteWhatThePainterWrites) {
+  std::mt19937 random(165);
+  std::uniform_int_distribution<int> spot(0, Width * Height - 1);
+  std::uniform_real_distribution<double> x(-20, Width), y(-20, Height), fraction(0, 1);
+  std::vector<QPoint> dark;
+  for (int n = 0; n < Width * Height / 300; ++n) dark.emplace_back(spot(random) % Width, spot(random) / Width);
+  const char* const texts[] = {"Z=-1.1", "-2", "X=1 Z=-1"};
+  const int angles[] = {0, 900, -304, 302, 1};
+  std::vector<std::tuple<double, double, int, const char*>> labels;
+  for (int n = 0; n < 1500; ++n) {
+    const bool whole = n % 2 == 0;
+    labels.emplace_back(std::floor(x(random)) + (whole ? 0.0 : fraction(random)),
+                        std::floor(y(random)) + (whole ? 0.0 : fraction(random)), angles[n % 5], texts[n % 3]);
+  }
+  const auto picture = [&](bool byPainter) {
+    QImage image(Width, Height, QImage::Format_RGB32);
+    image.fill(QColor(255, 255, 0));
+    for (const QPoint& p : dark) image.setPixel(p, qRgb(0, 0, 0));
+    QPainter painter(&image);
+    QPainterCanvas canvas(painter, Width, Height);
+    canvas.SetPen(0x00FFFF, 1, PenStyle::Solid);
+    for (const int pixels : {11, 15}) {
+      canvas.SetFont("DejaVu Sans", pixels, pixels == 11);
+      for (const auto& [at, down, angle, text] : labels) {
+        if (!byPainter) {
+          canvas.Text(at, down, text, angle);
+          continue;
+        }
+        painter.save();
+        painter.translate(at, down);
+        painter.rotate(-angle / 10.0);
+        painter.drawText(QPointF(0, QFontMetricsF(painter.font()).ascent()), QString::fromUtf8(text));
+        painter.restore();
+      }
+    }
+    return image;
+  };
+  const QImage kept = picture(false);
+  EXPECT_EQ(kept, picture(true));
+  // Some labels changed pixels: the dark ones they cover.
+  std::size_t stillDark = 0;
+  for (const QPoint& p : dark) stillDark += kept.pixel(p) == qRgb(0, 0, 0) ? 1 : 0;
+  EXPECT_LT(stillDark, dark.size());
 }
 
 // Widths are kept per font: a new font measures again.

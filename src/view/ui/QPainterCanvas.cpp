@@ -403,7 +403,63 @@ const QPainterCanvas::InkRows& QPainterCanvas::InkRowsOf(LaidText& laid, const I
   if (kept.size() >= InkPlacesAtMost) kept.clear();
   kept.emplace_back(place, InkRowsFor(laid.ink, place));
   laid.lastInkRows = kept.size() - 1;
+  FindGlyphColumns(laid, place, kept.back().second);
   return kept.back().second;
+}
+
+void QPainterCanvas::FindGlyphColumns(LaidText& laid, const InkPlace& place, InkRows& rows) {
+  const QRgb colour = painter_.pen().color().rgba();
+  // Only for the texts held in the pen's colour, which are tried before they are drawn.
+  if (rows.left >= rows.right || rows.columns.empty() || heldTextColour_ != colour) return;
+  // The rows and columns with a margin: the pixel (x, y) of the picture of its own is the text's
+  // pixel of row rows.first + y - Margin and column rows.left + x - Margin from its top left's. On a
+  // ground of the opposite colour any glyph pixel of any coverage changes some part of it.
+  constexpr int Margin = 2;
+  const int count = static_cast<int>(rows.columns.size());
+  const int wide = rows.right - rows.left + 2 * Margin, high = count + 2 * Margin;
+  const QRgb ground = (colour ^ 0x00FFFFFFU) | 0xFF000000U;
+  QImage own(wide, high, static_cast<const QImage*>(painter_.device())->format());
+  own.fill(ground);
+  {
+    QPainter painter(&own);
+    painter.setFont(painter_.font());
+    painter.setPen(painter_.pen());
+    painter.setRenderHints(painter_.renderHints());
+    DrawLaid(painter, laid, place.x + Margin - rows.left, place.y + Margin - rows.first, place.escapement);
+  }
+  // Each pixel touched, and a pixel around it: the text at another whole pixel may have its glyphs
+  // placed a fraction of a pixel apart. Glyphs at the edge may reach beyond: the rows stay whole.
+  std::vector<std::uint8_t> touched(static_cast<std::size_t>(wide) * static_cast<std::size_t>(high), 0);
+  for (int y = 0; y < high; ++y) {
+    const auto* pixels = reinterpret_cast<const QRgb*>(own.constScanLine(y));
+    for (int x = 0; x < wide; ++x) {
+      if (pixels[x] == ground) continue;
+      if (x == 0 || y == 0 || x == wide - 1 || y == high - 1) return;
+      for (int v = y - 1; v <= y + 1; ++v)
+        for (int u = x - 1; u <= x + 1; ++u)
+          touched[static_cast<std::size_t>(v) * static_cast<std::size_t>(wide) + static_cast<std::size_t>(u)] = 1;
+    }
+  }
+  std::vector<std::vector<std::pair<int, int>>> glyphs(rows.columns.size());
+  for (int y = 0; y < high; ++y) {
+    const std::uint8_t* row = touched.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(wide);
+    for (int x = 0; x < wide;) {
+      if (row[x] == 0) {
+        ++x;
+        continue;
+      }
+      const int from = x;
+      while (x < wide && row[x] != 0) ++x;
+      // A glyph pixel outside the rows' own columns: the rows stay whole.
+      const int k = y - Margin;
+      if (k < 0 || k >= count) return;
+      const int first = rows.left + from - Margin, last = rows.left + x - Margin;
+      const auto [rowFirst, rowLast] = rows.columns[static_cast<std::size_t>(k)];
+      if (first < rowFirst || last > rowLast) return;
+      glyphs[static_cast<std::size_t>(k)].emplace_back(first, last);
+    }
+  }
+  rows.glyphColumns = std::move(glyphs);
 }
 
 bool QPainterCanvas::LeavesPictureAsItIs(LaidText& laid, double x, double y, int escapement, QRgb colour) {
@@ -456,11 +512,19 @@ bool QPainterCanvas::LeavesPictureAsItIs(const InkRows& rows, double x, double y
     for (int across = left / KnownSquareSide; across * KnownSquareSide < right; ++across) {
       if (squareAll(across, down)) continue;
       const int squareLeft = across * KnownSquareSide, squareRight = squareLeft + KnownSquareSide;
-      for (int k = r; k < end; ++k) {
-        const auto [first, last] = rows.columns[static_cast<std::size_t>(k)];
+      const auto allOf = [&](int k, int first, int last) {
         const int from = std::max({0, squareLeft, left0 + first});
         const int to = std::min({width, squareRight, left0 + last});
-        if (from < to && !all(top + k, from, to)) return false;
+        return from >= to || all(top + k, from, to);
+      };
+      for (int k = r; k < end; ++k) {
+        if (rows.glyphColumns.empty()) {
+          const auto [first, last] = rows.columns[static_cast<std::size_t>(k)];
+          if (!allOf(k, first, last)) return false;
+          continue;
+        }
+        for (const auto& [first, last] : rows.glyphColumns[static_cast<std::size_t>(k)])
+          if (!allOf(k, first, last)) return false;
       }
     }
     r = end;
@@ -468,18 +532,18 @@ bool QPainterCanvas::LeavesPictureAsItIs(const InkRows& rows, double x, double y
   return true;  // also when nothing of it lies in the picture
 }
 
-void QPainterCanvas::DrawLaid(LaidText& laid, double x, double y, int escapement) {
-  if (escapement != 0) return DrawTurned(laid, x, y, escapement);
+void QPainterCanvas::DrawLaid(QPainter& painter, LaidText& laid, double x, double y, int escapement) {
+  if (escapement != 0) return DrawTurned(painter, laid, x, y, escapement);
   if (!laid.level) {
     laid.level.emplace();
     laid.level->setTextFormat(Qt::PlainText);
     laid.level->setText(laid.shown);
-    laid.level->prepare(painter_.transform(), painter_.font());
+    laid.level->prepare(painter.transform(), painter.font());
   }
-  painter_.drawStaticText(QPointF(x, y), *laid.level);
+  painter.drawStaticText(QPointF(x, y), *laid.level);
 }
 
-void QPainterCanvas::DrawTurned(LaidText& laid, double x, double y, int escapement) {
+void QPainterCanvas::DrawTurned(QPainter& painter, LaidText& laid, double x, double y, int escapement) {
   if (!laid.glyphsMade) {
     // The glyphs the painter shapes for the text, placed from the start of its baseline.
     QTextLayout layout(laid.shown, painter_.font());
@@ -498,23 +562,23 @@ void QPainterCanvas::DrawTurned(LaidText& laid, double x, double y, int escapeme
     laid.glyphsMade = true;
   }
   if (!laid.glyphsServe) {
-    painter_.save();
-    painter_.translate(x, y);
-    painter_.rotate(-escapement / 10.0);
-    painter_.drawText(QPointF(0, Ascent()), laid.shown);
-    painter_.restore();
+    painter.save();
+    painter.translate(x, y);
+    painter.rotate(-escapement / 10.0);
+    painter.drawText(QPointF(0, Ascent()), laid.shown);
+    painter.restore();
     return;
   }
   // The painter's own steps for a text drawn turned at (x, y) on its baseline at the ascent: its
   // transformation moved to the top left, turned, then moved down to the baseline.
-  const QTransform kept = painter_.worldTransform();
+  const QTransform kept = painter.worldTransform();
   QTransform turned = kept;
   turned.translate(x, y);
   turned.rotate(-escapement / 10.0);
   turned.translate(0, Ascent());
-  painter_.setWorldTransform(turned);
-  for (const QGlyphRun& run : laid.glyphs) painter_.drawGlyphRun(QPointF(0, 0), run);
-  painter_.setWorldTransform(kept);
+  painter.setWorldTransform(turned);
+  for (const QGlyphRun& run : laid.glyphs) painter.drawGlyphRun(QPointF(0, 0), run);
+  painter.setWorldTransform(kept);
 }
 
 void QPainterCanvas::Text(double x, double y, const std::string& text, int escapement) {

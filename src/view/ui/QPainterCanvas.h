@@ -64,6 +64,9 @@ class QPainterCanvas : public Canvas {
     // The columns of all the rows together: [left, right), empty when left >= right.
     int left = 0;
     int right = 0;
+    // Where found, the pixels the glyphs themselves may touch in each of those rows, as runs of
+    // columns [first, last) (none in a row they miss): fewer than the rows' whole columns.
+    std::vector<std::vector<std::pair<int, int>>> glyphColumns;
   };
   // An angle and a place within a pixel, which the pixels a text may touch follow.
   struct InkPlace {
@@ -99,10 +102,15 @@ class QPainterCanvas : public Canvas {
   LaidText& LaidOut(const std::string& text);
   const InkRows& InkRowsOf(LaidText& laid, const InkPlace& place);
   static InkRows InkRowsFor(const QRectF& box, const InkPlace& place);
+  // Finds the rows' glyph columns of the text at the place by drawing it there on a picture of its
+  // own in the present font and pen; leaves them none when the glyphs reach beyond the rows.
+  void FindGlyphColumns(LaidText& laid, const InkPlace& place, InkRows& rows);
   // Draws a text of the present font with its top left at (x, y), turned by `escapement`: level
   // from its layout, turned from its kept glyphs, as the painter draws the text itself.
-  void DrawLaid(LaidText& laid, double x, double y, int escapement);
-  void DrawTurned(LaidText& laid, double x, double y, int escapement);
+  void DrawLaid(LaidText& laid, double x, double y, int escapement) { DrawLaid(painter_, laid, x, y, escapement); }
+  // The same with `painter`, of the same font and pen, on a picture of the same format.
+  void DrawLaid(QPainter& painter, LaidText& laid, double x, double y, int escapement);
+  void DrawTurned(QPainter& painter, LaidText& laid, double x, double y, int escapement);
   // The font's ascent, measured once per font.
   double Ascent();
   // True when the text would leave the picture as it is: it lies wholly outside it, or every
