@@ -179,10 +179,17 @@ class RowPacking {
   // places along every stretch, the outer places against the sides `side` in: packed to the left
   // (`fromLeft`) or to the right. Empty where they cannot keep it.
   std::vector<double> Centres(double width, double side, double gap, bool fromLeft) const {
+    std::vector<double> at;
+    if (!Pack(width, side, gap, fromLeft, at)) return {};
+    return at;
+  }
+
+  // Whether they can keep it, the centres in `at` (its room kept for the many gaps tried).
+  bool Pack(double width, double side, double gap, bool fromLeft, std::vector<double>& at) const {
     const std::vector<PlaceRoom>& rooms = rooms_;
     const std::size_t n = rooms.size();
     const double first = side + rooms.front().left, last = width - side - rooms.back().right;
-    std::vector<double> at(n);
+    at.resize(n);
     for (std::size_t k = 0; k < n; ++k) at[k] = fromLeft ? side + rooms[k].left : width - side - rooms[k].right;
     at.front() = first;
     at.back() = last;
@@ -196,10 +203,9 @@ class RowPacking {
     }
     const double tolerance = 1e-9 * std::max(1.0, width);
     for (std::size_t k = 0; k < n; ++k) {
-      if (at[k] < side + rooms[k].left - tolerance || at[k] > width - side - rooms[k].right + tolerance) return {};
+      if (at[k] < side + rooms[k].left - tolerance || at[k] > width - side - rooms[k].right + tolerance) return false;
     }
-    if (std::fabs(at.front() - first) > tolerance || std::fabs(at.back() - last) > tolerance) return {};
-    return at;
+    return !(std::fabs(at.front() - first) > tolerance || std::fabs(at.back() - last) > tolerance);
   }
 
  private:
@@ -222,12 +228,13 @@ std::pair<double, std::vector<double>> SpreadPlaces(double width, double side, c
                                                     const std::vector<std::vector<PlaceRoom>>& stretches) {
   const RowPacking packing(rooms, stretches);
   double low = -width, high = width;
-  if (packing.Centres(width, side, low, true).empty()) return {low, {}};
+  std::vector<double> tried;
+  if (!packing.Pack(width, side, low, true, tried)) return {low, {}};
   // Halved to the last digit a double holds.
   for (int k = 0; k < 200; ++k) {
     const double mid = (low + high) / 2;
     if (!(low < mid && mid < high)) break;
-    (packing.Centres(width, side, mid, true).empty() ? high : low) = mid;
+    (packing.Pack(width, side, mid, true, tried) ? low : high) = mid;
   }
   const std::vector<double> left = packing.Centres(width, side, low, true);
   const std::vector<double> right = packing.Centres(width, side, low, false);

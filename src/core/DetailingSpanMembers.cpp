@@ -175,12 +175,16 @@ std::vector<std::string> RemoveDeletedFromDetailingSpans(Model& model, const std
 // and from the span's first support each must continue where the one before ends, the last ending
 // at the span's far support. Arranging from part of a span would lay its bars from part of its
 // results.
-SpanBreak SpanBreakOf(const TDetailingMember& member, int s, const Model& model) {
+namespace {
+
+// SpanBreakOf, each model member found by `listed` (its index into `Members`, -1 for none).
+template <typename Listed>
+SpanBreak SpanBreakBy(const TDetailingMember& member, int s, const Model& model, const Listed& listed) {
   const TDetailingSpan& span = member.Spans[static_cast<std::size_t>(s - 1)];
   std::vector<const TGraphLine*> left;
   for (int k = 0; k < span.MemberCount && k < MaxSpanMembers; ++k) {
     const int number = span.SpanMembers[static_cast<std::size_t>(k)];
-    const int index = FindMemberIndex(model, number);
+    const int index = listed(number);
     if (index < 0) return {SpanBreak::Kind::MissingMember, number};
     left.push_back(&model.Members[static_cast<std::size_t>(index)]);
   }
@@ -200,6 +204,16 @@ SpanBreak SpanBreakOf(const TDetailingMember& member, int s, const Model& model)
     left.erase(next);
   }
   return {};
+}
+
+}  // namespace
+
+SpanBreak SpanBreakOf(const TDetailingMember& member, int s, const Model& model) {
+  return SpanBreakBy(member, s, model, [&model](int number) { return FindMemberIndex(model, number); });
+}
+
+SpanBreak SpanBreakOf(const TDetailingMember& member, int s, const JointMembers& index) {
+  return SpanBreakBy(member, s, index.model(), [&index](int number) { return index.MemberIndex(number); });
 }
 
 LaidSupports LayAlongSupports(const std::vector<TPoint3>& points, bool column, double embedDepth) {

@@ -41,6 +41,8 @@ struct SpanBreak {
   int member = 0;
 };
 SpanBreak SpanBreakOf(const TDetailingMember& member, int s, const Model& model);
+// The same with the model's members looked up in `index`, built once for many members.
+SpanBreak SpanBreakOf(const TDetailingMember& member, int s, const JointMembers& index);
 
 // Where the assignment lays a detailing member along its line, from the points of its supports'
 // joints in their order along it: the start (the first support's point), each support's distance

@@ -105,15 +105,18 @@ int ColumnStandingAt(const JointMembers& index, const TDetailingMember& member, 
   return 0;
 }
 
-std::vector<TDecidedDemand> DemandsOf(const Model& model, const TDetailingMember& member,
-                                      const DesignResultIndex& results) {
+// What the design results ask of each span of a member, worked out on `copy`, a copy of it whose
+// laid bars are cleared and whose thirds are filled by the span preparation (its sections, spans
+// and supports are left as they are).
+std::vector<TDecidedDemand> DemandsOn(const JointMembers& index, TDetailingMember& copy, const DesignResultIndex& results) {
   if (!results.Opened()) return {};
-  TDetailingMember copy = member;
+  const Model& model = index.model();
   ArrangementWork work(model, results, ModelLengthUnit(model));
+  work.joints = &index;
   StartMemberArrangement(copy, work);
   const int spans = std::min<int>(copy.SpanCount, MaxDetailingSpans);
   for (int s = 1; s <= spans; ++s) {
-    if (!PrepareSpan(copy, s, work, member.Kind == 1)) return {};
+    if (!PrepareSpan(copy, s, work, copy.Kind == 1)) return {};
   }
   std::vector<TDecidedDemand> demands;
   for (const SpanDemand& d : work.demands) {
@@ -318,10 +321,10 @@ std::vector<bool> DetailedModelMembers(const Model& model) {
 
 namespace {
 
-// What `member` is arranged from, its sections and supports as `now` holds them.
+// What `member` is arranged from, its sections and supports as `now` holds them, with what the
+// design results ask of its spans (DemandsOn).
 TDecisionInputs InputsOf(const JointMembers& index, const TDetailingMember& member, const TDetailingMember& now,
-                         const DesignResultIndex& results) {
-  const Model& model = index.model();
+                         std::vector<TDecidedDemand> demands) {
   TDecisionInputs inputs;
   const int spans = std::min<int>(now.SpanCount, MaxDetailingSpans);
   for (int j = 0; j < spans; ++j) {
@@ -340,7 +343,7 @@ TDecisionInputs InputsOf(const JointMembers& index, const TDetailingMember& memb
     inputs.Supports.push_back({support.Width, support.AxisPosition, HeldAt(index, member, support.Node)});
   }
   inputs.Materials = MemberMaterials(index, member);
-  inputs.Demands = DemandsOf(model, member, results);
+  inputs.Demands = std::move(demands);
   return inputs;
 }
 
@@ -351,11 +354,14 @@ TDecisionInputs ArrangedFrom(const Model& model, const TDetailingMember& member,
 }
 
 TDecisionInputs ArrangedFrom(const JointMembers& index, const TDetailingMember& member, const DesignResultIndex& results) {
+  // One copy serves both: the demands are worked out on it as the member stands (they leave its
+  // sections and supports as they are), then its sections and supports are taken from the model.
   TDetailingMember now = member;
+  std::vector<TDecidedDemand> demands = DemandsOn(index, now, results);
   std::vector<int> notOne;
   RefreshSections(index, now, notOne);
   RefreshSupports(index, now);
-  return InputsOf(index, member, now, results);
+  return InputsOf(index, member, now, std::move(demands));
 }
 
 TDecisionInputs ArrangedFromRefreshed(const Model& model, const TDetailingMember& member,
@@ -365,7 +371,9 @@ TDecisionInputs ArrangedFromRefreshed(const Model& model, const TDetailingMember
 
 TDecisionInputs ArrangedFromRefreshed(const JointMembers& index, const TDetailingMember& member,
                                       const DesignResultIndex& results) {
-  return InputsOf(index, member, member, results);
+  TDetailingMember scratch = member;
+  std::vector<TDecidedDemand> demands = DemandsOn(index, scratch, results);
+  return InputsOf(index, member, member, std::move(demands));
 }
 
 std::vector<std::string> SpanMemberChanges(const TDetailingMember& member, const TDecisionInputs& then) {

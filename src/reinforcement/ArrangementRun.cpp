@@ -332,8 +332,8 @@ void ArrangeMemberOnce(Model& model, const JointMembers& index, TDetailingMember
       std::erase_if(shortfalls, [&work](const ArrangementNote& note) { return ShortfallExplained(work.notes, note); });
       work.notes.insert(work.notes.end(), shortfalls.begin(), shortfalls.end());
       // What holds each place short: the range, the section; a corner note gives way to them.
-      NoteWhatFits(work.notes, member, work.lengthUnit, work.Covers(), MemberBarRange(model, member),
-                   TensionLimitRatio(model, member));
+      NoteWhatFits(work.notes, member, work.lengthUnit, work.Covers(), MemberBarRange(index, member),
+                   TensionLimitRatio(index, member));
       // How the member is drawn is decided here, once, from the model as it stands; the
       // drawing job writes it (DecidedDrawing.h). A beam's bottom bars are stopped and
       // anchored where its soffit steps, and an end that cannot be keeps it from the drawings.
@@ -564,8 +564,10 @@ int ArrangeReinforcement(Model& model, Reporter& reporter, const std::function<v
   // The design settings the design results were computed with: results of other strengths, covers
   // or stirrups than those that stand now lay no bars.
   const std::optional<std::vector<TDecidedMaterials>> computed = ResultSetDesigns(model.ModelBaseName);
-  // The model's joints and members, which Arrange leaves as they are, looked up from one index.
-  const JointMembers index(model);
+  // The model's joints and members, which Arrange leaves as they are, looked up from one index:
+  // the one the columns' stances are taken from.
+  const JointMembers& index = work.Stances().Joints();
+  work.joints = &index;
 
   // The members named and why, counted by reason: those left out, and those arranged of which
   // something is noted; then what was taken from the model or changed, each a paragraph.
@@ -635,7 +637,7 @@ int ArrangeReinforcement(Model& model, Reporter& reporter, const std::function<v
     }
     KeepArrangedFrom(member, before);
     if (member.Arranged == MemberArranged) ++arranged;
-    const BarRange range = MemberBarRange(model, member);
+    const BarRange range = MemberBarRange(index, member);
     // Each line once (two notes may come to the same words), counted by its reason; the places
     // where bars stand too close are named after their count.
     MemberMessage& counted = member.Arranged == MemberArranged ? noted : leftOut;

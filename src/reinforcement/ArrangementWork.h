@@ -159,6 +159,9 @@ struct ArrangementWork {
 
   const Model& model;
   const DesignResultIndex& results;
+  // The model's joints and members indexed, where the caller has them for many members (a run of
+  // Arrange): its members are found there rather than by a walk of the model.
+  const JointMembers* joints = nullptr;
   int lengthUnit = LengthUnitMetre;  // the unit of the sections' sizes: the model's
 
   SpanStations stations;

@@ -104,19 +104,58 @@ std::optional<MemberCovers> CoversOf(const Model& model, const TDetailingMember&
 
 namespace {
 
-// Whether model member `line` stands upright: its joints further apart in height than in plan.
-bool Upright(const Model& model, const TGraphLine& line) {
-  const TGraphNode* i = SupportJoint(model, line.NodeI);
-  const TGraphNode* j = SupportJoint(model, line.NodeJ);
+// Whether model member `line` stands upright: its joints (found by `joint`) further apart in
+// height than in plan.
+template <typename JointOf>
+bool Upright(const TGraphLine& line, const JointOf& joint) {
+  const TGraphNode* i = joint(line.NodeI);
+  const TGraphNode* j = joint(line.NodeJ);
   if (i == nullptr || j == nullptr) return false;
   const TPoint3 a = SupportJointPoint(*i), b = SupportJointPoint(*j);
   return std::fabs(b.Z - a.Z) > std::hypot(b.X - a.X, b.Y - a.Y);
 }
 
+// How far in from a column's faces the inner faces of its bars stand (cm, SupportCagesOf), for
+// model member `line` at a support; nothing where it is no column of concrete design. Its design
+// setting found by name, once for a run of members of one name.
+class ColumnReach {
+ public:
+  explicit ColumnReach(const Model& model) : model_(model), toCm_(LengthUnitFactor(ModelLengthUnit(model), LengthUnitCentimetre)) {}
+  double toCm() const { return toCm_; }
+
+  template <typename JointOf>
+  std::optional<double> Of(const TGraphLine& line, const JointOf& joint) {
+    const TTKeBT* design = DesignNamed(line.DesignName);
+    if (design == nullptr || !(design->Kind.view() == "COT" || Upright(line, joint))) return std::nullopt;
+    const TTDThanh* section = SectionNamed(model_, line.SectionName);
+    const auto [b, h] = SpanSectionSize(section);
+    const double largest = design->MaxBarDiameter / 10.0;
+    const double tie = design->StirrupDiameter / 10.0;
+    const LeastConcrete least = LeastConcreteOf(true, std::max(b, h) * toCm_, tie);
+    const BarCover cover(std::max(design->Cover1, design->Cover2) * toCm_, least.overBar, least.toStirrupInside);
+    return ColumnBarCentre(cover, largest) + largest / 2;
+  }
+
+ private:
+  const TTKeBT* DesignNamed(const std::string& name) {
+    if (lastName_ == nullptr || *lastName_ != name) {
+      const auto found = std::find_if(model_.ConcreteDesigns.begin(), model_.ConcreteDesigns.end(),
+                                      [&](const TTKeBT& d) { return d.Name == name; });
+      lastDesign_ = found == model_.ConcreteDesigns.end() ? nullptr : &*found;
+      lastName_ = &name;
+    }
+    return lastDesign_;
+  }
+
+  const Model& model_;
+  const double toCm_;
+  const std::string* lastName_ = nullptr;
+  const TTKeBT* lastDesign_ = nullptr;
+};
+
 }  // namespace
 
 std::vector<double> SupportCagesOf(const Model& model, const TDetailingMember& member) {
-  const double toCm = LengthUnitFactor(ModelLengthUnit(model), LengthUnitCentimetre);
   const int supports = std::min<int>(member.SupportCount, MaxDetailingSupports);
   // The supports by their joints, so that one walk of the model's members finds the columns at all
   // of them, each support's in table order.
@@ -128,18 +167,8 @@ std::vector<double> SupportCagesOf(const Model& model, const TDetailingMember& m
   std::sort(atJoint.begin(), atJoint.end());
   std::vector<double> cages(static_cast<std::size_t>(supports), 0.0);  // cm
   if (atJoint.empty()) return cages;
-  // The design setting of the members met, found once for a run of members of one name.
-  const std::string* lastName = nullptr;
-  const TTKeBT* lastDesign = nullptr;
-  const auto designNamed = [&](const std::string& name) {
-    if (lastName == nullptr || *lastName != name) {
-      const auto found = std::find_if(model.ConcreteDesigns.begin(), model.ConcreteDesigns.end(),
-                                      [&](const TTKeBT& d) { return d.Name == name; });
-      lastDesign = found == model.ConcreteDesigns.end() ? nullptr : &*found;
-      lastName = &name;
-    }
-    return lastDesign;
-  };
+  ColumnReach columns(model);
+  const auto joint = [&model](int number) { return SupportJoint(model, number); };
   const int lowest = atJoint.front().first, highest = atJoint.back().first;
   for (const TGraphLine& line : model.Members) {
     const bool nearI = line.NodeI >= lowest && line.NodeI <= highest;
@@ -147,40 +176,58 @@ std::vector<double> SupportCagesOf(const Model& model, const TDetailingMember& m
     if (!nearI && !nearJ) continue;
     const auto first = std::lower_bound(atJoint.begin(), atJoint.end(), std::pair<int, int>{std::min<int>(line.NodeI, line.NodeJ), -1});
     bool measured = false;
-    double reach = 0.0;  // cm; none where the member is no column of concrete design
+    std::optional<double> reach;  // cm; none where the member is no column of concrete design
     for (auto at = first; at != atJoint.end() && at->first <= std::max<int>(line.NodeI, line.NodeJ); ++at) {
       if (at->first != line.NodeI && at->first != line.NodeJ) continue;
       if (!measured) {
         measured = true;
-        const TTKeBT* design = designNamed(line.DesignName);
-        if (design == nullptr || !(design->Kind.view() == "COT" || Upright(model, line))) break;
-        const TTDThanh* section = SectionNamed(model, line.SectionName);
-        const auto [b, h] = SpanSectionSize(section);
-        const double largest = design->MaxBarDiameter / 10.0;
-        const double tie = design->StirrupDiameter / 10.0;
-        const LeastConcrete least = LeastConcreteOf(true, std::max(b, h) * toCm, tie);
-        const BarCover cover(std::max(design->Cover1, design->Cover2) * toCm, least.overBar, least.toStirrupInside);
-        reach = ColumnBarCentre(cover, largest) + largest / 2;
+        reach = columns.Of(line, joint);
       }
+      if (!reach) break;
       double& cage = cages[static_cast<std::size_t>(at->second)];
-      cage = std::max(cage, reach);
+      cage = std::max(cage, *reach);
     }
   }
-  for (double& cage : cages) cage /= toCm;
+  for (double& cage : cages) cage /= columns.toCm();
+  return cages;
+}
+
+std::vector<double> SupportCagesOf(const JointMembers& index, const TDetailingMember& member) {
+  const Model& model = index.model();
+  const int supports = std::min<int>(member.SupportCount, MaxDetailingSupports);
+  std::vector<double> cages(static_cast<std::size_t>(supports), 0.0);  // cm
+  ColumnReach columns(model);
+  const auto joint = [&index](int number) { return index.Joint(number); };
+  for (int k = 0; k < supports; ++k) {
+    const int node = member.Supports[static_cast<std::size_t>(k)].Node;
+    if (node == 0) continue;
+    double& cage = cages[static_cast<std::size_t>(k)];
+    for (const int listed : index.MembersAt(node)) {
+      if (const std::optional<double> reach = columns.Of(model.Members[static_cast<std::size_t>(listed)], joint)) {
+        cage = std::max(cage, *reach);
+      }
+    }
+  }
+  for (double& cage : cages) cage /= columns.toCm();
   return cages;
 }
 
 std::vector<TurnedColumn> SupportTurnsOf(const Model& model, const TDetailingMember& member) {
+  return SupportTurnsOf(JointMembers(model), member);
+}
+
+std::vector<TurnedColumn> SupportTurnsOf(const JointMembers& index, const TDetailingMember& member) {
+  const Model& model = index.model();
   const int supports = std::min<int>(member.SupportCount, MaxDetailingSupports);
   if (supports < 2) return {};
-  const TGraphNode* first = SupportJoint(model, member.Supports[0].Node);
-  const TGraphNode* last = SupportJoint(model, member.Supports[static_cast<std::size_t>(supports - 1)].Node);
+  const TGraphNode* first = index.Joint(member.Supports[0].Node);
+  const TGraphNode* last = index.Joint(member.Supports[static_cast<std::size_t>(supports - 1)].Node);
   if (first == nullptr || last == nullptr) return {};
   // The beam's line in plan, from its first support towards its last.
   const double run = std::hypot(last->X - first->X, last->Y - first->Y);
   if (!(run > 0.0)) return {};
   const double ux = (last->X - first->X) / run, uy = (last->Y - first->Y) / run;
-  const JointMembers index(model);
+  const auto jointOf = [&index](int number) { return index.Joint(number); };
   std::vector<TurnedColumn> turns(static_cast<std::size_t>(supports));
   bool anyTurned = false;
   for (int k = 0; k < supports; ++k) {
@@ -193,7 +240,7 @@ std::vector<TurnedColumn> SupportTurnsOf(const Model& model, const TDetailingMem
     for (const int m : index.MembersAt(node)) {
       const TGraphLine& line = model.Members[static_cast<std::size_t>(m)];
       const TGraphNode* far = index.Joint(line.NodeI == node ? line.NodeJ : line.NodeI);
-      if (far == nullptr || !Upright(model, line)) continue;
+      if (far == nullptr || !Upright(line, jointOf)) continue;
       const bool below = far->Z < joint->Z;
       if (column == nullptr || (below && !under)) {
         column = &line;
@@ -222,13 +269,18 @@ std::vector<TurnedColumn> SupportTurnsOf(const Model& model, const TDetailingMem
   return anyTurned ? turns : std::vector<TurnedColumn>{};
 }
 
-std::optional<MemberCovers> CoversOf(const Model& model, const TDetailingMember& member,
-                                     const std::vector<const TTKeBT*>& designs) {
+namespace {
+
+// CoversOf, with the columns' cages and turns at a beam's supports from `cagesOf` and `turnsOf`.
+template <typename CagesOf, typename TurnsOf>
+std::optional<MemberCovers> CoversWith(const Model& model, const TDetailingMember& member,
+                                       const std::vector<const TTKeBT*>& designs, const CagesOf& cagesOf,
+                                       const TurnsOf& turnsOf) {
   std::optional<MemberCovers> covers = CoversOfDesigns(designs, member.Kind == 1);
   if (!covers) return covers;
   if (member.Kind == 1) {
-    covers->supportCages = SupportCagesOf(model, member);
-    covers->supportTurns = SupportTurnsOf(model, member);
+    covers->supportCages = cagesOf();
+    covers->supportTurns = turnsOf();
   }
   // The stirrups of the settings and as laid (the editor may have changed them) and the deepest
   // span, in the model's unit.
@@ -245,6 +297,20 @@ std::optional<MemberCovers> CoversOf(const Model& model, const TDetailingMember&
   covers->overBar = least.overBar / toCm;
   covers->toStirrupInside = least.toStirrupInside / toCm;
   return covers;
+}
+
+}  // namespace
+
+std::optional<MemberCovers> CoversOf(const Model& model, const TDetailingMember& member,
+                                     const std::vector<const TTKeBT*>& designs) {
+  return CoversWith(model, member, designs, [&] { return SupportCagesOf(model, member); },
+                    [&] { return SupportTurnsOf(model, member); });
+}
+
+std::optional<MemberCovers> CoversOf(const JointMembers& index, const TDetailingMember& member,
+                                     const std::vector<const TTKeBT*>& designs) {
+  return CoversWith(index.model(), member, designs, [&] { return SupportCagesOf(index, member); },
+                    [&] { return SupportTurnsOf(index, member); });
 }
 
 std::vector<RaisedCover> RaisedCovers(const TDetailingMember& member, const MemberCovers& coversCm) {

@@ -11,6 +11,7 @@
 #include "core/BeamBarEnd.h"
 #include "core/Bien.h"
 #include "core/DrawingDecisions.h"
+#include "core/SectionAlong.h"
 
 namespace quorvat {
 
@@ -86,15 +87,20 @@ std::optional<MemberCovers> CoversOf(const Model& model, const TDetailingMember&
 // and half that bar; the larger of the columns above and below (a member at the joint upright, or
 // with a column's setting); 0 where no column of concrete design ends at the support's joint.
 std::vector<double> SupportCagesOf(const Model& model, const TDetailingMember& member);
+// The same with the members at each support's joint from `index`, built once for many members.
+std::vector<double> SupportCagesOf(const JointMembers& index, const TDetailingMember& member);
 // The column at each support of beam `member` (support k at [k - 1], model units) that stands
 // turned to the beam's line in plan: the column under the support's joint, else the one standing
 // on it (upright members), its section's sizes on its local axes 2 and 3 and the angle from the
 // beam's line (from its first support towards its last) to axis 2, anticlockwise seen from above.
 // Empty where no support's column is turned (TurnedColumn all 0 at a support whose column is not).
 std::vector<TurnedColumn> SupportTurnsOf(const Model& model, const TDetailingMember& member);
+std::vector<TurnedColumn> SupportTurnsOf(const JointMembers& index, const TDetailingMember& member);
 // The same from the member's design settings `designs`, as MemberDesigns (MemberMaterials.h) finds
 // them.
 std::optional<MemberCovers> CoversOf(const Model& model, const TDetailingMember& member,
+                                     const std::vector<const TTKeBT*>& designs);
+std::optional<MemberCovers> CoversOf(const JointMembers& index, const TDetailingMember& member,
                                      const std::vector<const TTKeBT*>& designs);
 
 // Where the design setting's cover was raised to lay a member's bars: per face (1 bottom, 2 top; a

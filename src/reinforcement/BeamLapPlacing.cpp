@@ -182,12 +182,14 @@ std::vector<std::pair<double, double>> Crowded(const std::vector<FaceMark>& mark
     std::sort(cuts.begin(), cuts.end());
     for (std::size_t k = 1; k < cuts.size(); ++k) {
       if (cuts[k] - cuts[k - 1] <= same) continue;
-      std::vector<FaceLine> tried = lines;
       BeamBar piece = marks[m].bar;
       std::tie(piece.startSpan, piece.startPos) = std::pair{j, cuts[k - 1] - spanFrom};
       std::tie(piece.endSpan, piece.endPos) = std::pair{j, cuts[k] - spanFrom};
-      tried.push_back({marks[m].mark, static_cast<int>(places.size()), piece, places});
-      if (SpanHolds(marks, tried, m, j, beam, coverMm).holds) continue;
+      // The pair tried over the stretch, after the lines, and taken off again.
+      lines.push_back({marks[m].mark, static_cast<int>(places.size()), piece, places});
+      const bool holds = SpanHolds(marks, lines, m, j, beam, coverMm).holds;
+      lines.pop_back();
+      if (holds) continue;
       if (!crowded.empty() && crowded.back().second >= cuts[k - 1] - same) {
         crowded.back().second = cuts[k];
       } else {

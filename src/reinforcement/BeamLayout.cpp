@@ -289,7 +289,8 @@ bool RunOnThroughSupport(const TDetailingMember& member, const ArrangementWork& 
     for (std::size_t i = l == 0 ? 2 : 0; i < layers[l].size(); ++i) largest = std::max(largest, BarDiameter(layers[l][i]) * 10.0);
   }
   if (largest <= 0.0) return false;
-  const std::optional<LapMaterials> materials = MemberLapMaterials(work.model, member);
+  const std::optional<LapMaterials> materials =
+      work.joints != nullptr ? MemberLapMaterials(*work.joints, member) : MemberLapMaterials(work.model, member);
   const double perMetre = LengthUnitFactor(LengthUnitMetre, work.lengthUnit);
   const double anchorage = std::ceil(AnchorageLength(largest, BarStress::Tension, materials ? &*materials : nullptr) * 100.0 - 1e-9) / 100.0;
   const double reach = member.Supports[static_cast<std::size_t>(k - 1)].Width / 2.0 + anchorage * perMetre;

@@ -23,6 +23,7 @@ class StanceIndex {
   // The members with an end at the joint, as indexes into `Members`, in table order.
   const std::vector<int>& MembersAt(int joint) const { return joints_.MembersAt(joint); }
   int MemberIndex(int number) const { return joints_.MemberIndex(number); }
+  const JointMembers& Joints() const { return joints_; }
   // The labelled axes that name a line, in table order, each label cut to 5 characters.
   struct Axis {
     std::string label;

@@ -153,7 +153,7 @@ TDrawingDecisions DecideDrawing(const Model& model, const TDetailingMember& memb
                                 double stockLength) {
   TDrawingDecisions decided;
   const double unitsPerMetre = UnitsPerMetreOf(model);
-  const MemberDesignValues values = DesignValuesOf(model, member);
+  const MemberDesignValues values = DesignValuesOf(index.Joints(), member);
   if (member.Kind == 1) {
     const LaidBeamBars laid = LayBeamBars(member, values.lap ? &*values.lap : nullptr, unitsPerMetre, values.covers);
     for (const auto& [mark, bar] : laid.lines) {

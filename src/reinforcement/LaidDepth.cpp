@@ -140,7 +140,8 @@ std::vector<SpanDemand> DemandsAtMarksDepth(const TDetailingMember& member, int 
 
 void CheckLaidDepth(TDetailingMember& member, ArrangementWork& work) {
   if (member.Arranged == 0 || !(work.topCover > 0.0) || !(work.bottomCover > 0.0)) return;
-  const std::optional<LapMaterials> materials = MemberLapMaterials(work.model, member);
+  const std::optional<LapMaterials> materials =
+      work.joints != nullptr ? MemberLapMaterials(*work.joints, member) : MemberLapMaterials(work.model, member);
   if (!materials) return;
   const std::vector<SpanDemand> designed = work.demands;
   const std::size_t notesBefore = work.notes.size();

@@ -52,13 +52,25 @@ std::vector<TDecidedMaterials> MemberMaterials(const JointMembers& index, const 
   return materials;
 }
 
-BarRange MemberBarRange(const Model& model, const TDetailingMember& member) {
+namespace {
+
+BarRange BarRangeOf(const std::vector<const TTKeBT*>& designs) {
   BarRange range;
-  for (const TTKeBT* design : MemberDesigns(model, member)) {
+  for (const TTKeBT* design : designs) {
     range.smallest = std::max<int>(range.smallest, design->MinBarDiameter);
     range.largest = std::max<int>(range.largest, design->MaxBarDiameter);
   }
   return range;
+}
+
+}  // namespace
+
+BarRange MemberBarRange(const Model& model, const TDetailingMember& member) {
+  return BarRangeOf(MemberDesigns(model, member));
+}
+
+BarRange MemberBarRange(const JointMembers& index, const TDetailingMember& member) {
+  return BarRangeOf(MemberDesigns(index, member));
 }
 
 namespace {
@@ -81,6 +93,10 @@ std::optional<LapMaterials> LapMaterialsOf(const Model& model, const std::vector
 
 std::optional<LapMaterials> MemberLapMaterials(const Model& model, const TDetailingMember& member) {
   return LapMaterialsOf(model, MemberDesigns(model, member));
+}
+
+std::optional<LapMaterials> MemberLapMaterials(const JointMembers& index, const TDetailingMember& member) {
+  return LapMaterialsOf(index.model(), MemberDesigns(index, member));
 }
 
 MemberDesignValues DesignValuesOf(const Model& model, const TDetailingMember& member) {
@@ -116,11 +132,23 @@ double MemberTensionAnchorage(const Model& model, const TDetailingMember& member
   return longest;
 }
 
-std::optional<double> TensionLimitRatio(const Model& model, const TDetailingMember& member) {
+MemberDesignValues DesignValuesOf(const JointMembers& index, const TDetailingMember& member) {
+  const Model& model = index.model();
+  const std::vector<const TTKeBT*> designs = MemberDesigns(index, member);
+  MemberDesignValues values;
+  values.lap = LapMaterialsOf(model, designs);
+  values.covers = CoversOf(index, member, designs);
+  for (const TTKeBT* design : designs) values.materials.push_back(DesignSettingValues(model, *design));
+  return values;
+}
+
+namespace {
+
+std::optional<double> TensionLimitOf(const Model& model, const std::vector<const TTKeBT*>& designs) {
   const bool bs8110 = solver::DesignsByBs8110(model.ConcreteCode);
   std::optional<double> least;
   const auto& concrete = ConcreteLibraryForCode(model.ConcreteCode, model.ConcreteLibrary, model.ConcreteLibrary356);
-  for (const TTKeBT* design : MemberDesigns(model, member)) {
+  for (const TTKeBT* design : designs) {
     const KVatLieuBT* grade = FindConcreteGrade(concrete, design->Grade);
     const KVatLieuThep* main = FindSteelGroup(model.SteelLibrary, design->MainBarGroup.view());
     if (bs8110) {
@@ -147,6 +175,16 @@ std::optional<double> TensionLimitRatio(const Model& model, const TDetailingMemb
     if (!least || ratio < *least) least = ratio;
   }
   return least;
+}
+
+}  // namespace
+
+std::optional<double> TensionLimitRatio(const Model& model, const TDetailingMember& member) {
+  return TensionLimitOf(model, MemberDesigns(model, member));
+}
+
+std::optional<double> TensionLimitRatio(const JointMembers& index, const TDetailingMember& member) {
+  return TensionLimitOf(index.model(), MemberDesigns(index, member));
 }
 
 }  // namespace quorvat

@@ -28,11 +28,13 @@ struct BarRange {
   int largest = 0;
 };
 BarRange MemberBarRange(const Model& model, const TDetailingMember& member);
+BarRange MemberBarRange(const JointMembers& index, const TDetailingMember& member);
 
 // The materials of a member's laps and anchorages: of the concrete design settings of its spans'
 // members, the one that asks for the longest lap. Nothing when no member names a setting whose
 // grade and bar group the libraries know.
 std::optional<LapMaterials> MemberLapMaterials(const Model& model, const TDetailingMember& member);
+std::optional<LapMaterials> MemberLapMaterials(const JointMembers& index, const TDetailingMember& member);
 
 // The tension anchorage (metres) of a main bar `diameter` mm across of the member, the longest its
 // design settings ask: by Bs8110AnchorageLength for a model designed by BS 8110, else by
@@ -48,11 +50,13 @@ struct MemberDesignValues {
   std::vector<TDecidedMaterials> materials;
 };
 MemberDesignValues DesignValuesOf(const Model& model, const TDetailingMember& member);
+MemberDesignValues DesignValuesOf(const JointMembers& index, const TDetailingMember& member);
 
 // The most tension steel a rectangular section of the member carries without compression steel,
 // per unit of b h0 (cm2 per cm2): xi_R Rb / Rs of its design settings' materials as the design
 // takes them, the least of its settings (by BS 8110: K' fcu / (0.95 fy z/d) at K' = 0.156).
 // Nothing where no setting's materials are known.
 std::optional<double> TensionLimitRatio(const Model& model, const TDetailingMember& member);
+std::optional<double> TensionLimitRatio(const JointMembers& index, const TDetailingMember& member);
 
 }  // namespace quorvat

@@ -20,21 +20,22 @@ namespace {
 // at a third of the span must count as there.
 constexpr double ThirdRoundOff = 1e-9;
 
-const TGraphNode* NodeOf(const Model& model, int number) {
-  const int index = FindNodeIndex(model, number);
-  return index < 0 ? nullptr : &model.Nodes[static_cast<std::size_t>(index)];
+const TGraphNode* NodeOf(const ArrangementWork& work, int number) {
+  if (work.joints != nullptr) return work.joints->Joint(number);
+  const int index = FindNodeIndex(work.model, number);
+  return index < 0 ? nullptr : &work.model.Nodes[static_cast<std::size_t>(index)];
 }
 
-const TGraphLine* MemberOf(const Model& model, int number) {
-  const int index = FindMemberIndex(model, number);
-  return index < 0 ? nullptr : &model.Members[static_cast<std::size_t>(index)];
+const TGraphLine* MemberOf(const ArrangementWork& work, int number) {
+  const int index = work.joints != nullptr ? work.joints->MemberIndex(number) : FindMemberIndex(work.model, number);
+  return index < 0 ? nullptr : &work.model.Members[static_cast<std::size_t>(index)];
 }
 
 // The member's length from its joints; -1 when the model does not know them.
-double GeometricLength(const Model& model, const TGraphLine* line) {
+double GeometricLength(const ArrangementWork& work, const TGraphLine* line) {
   if (line == nullptr) return -1.0;
-  const TGraphNode* i = NodeOf(model, line->NodeI);
-  const TGraphNode* j = NodeOf(model, line->NodeJ);
+  const TGraphNode* i = NodeOf(work, line->NodeI);
+  const TGraphNode* j = NodeOf(work, line->NodeJ);
   if (i == nullptr || j == nullptr) return -1.0;
   return std::sqrt((j->X - i->X) * (j->X - i->X) + (j->Y - i->Y) * (j->Y - i->Y) + (j->Z - i->Z) * (j->Z - i->Z));
 }
@@ -61,7 +62,7 @@ std::vector<PlacedMember> PlaceSpanMembers(const TDetailingMember& member, int s
     bool reversed = false;
     bool found = false;
     for (std::size_t k = 0; k < left.size() && !found; ++k) {
-      const TGraphLine* line = MemberOf(work.model, left[k]);
+      const TGraphLine* line = MemberOf(work, left[k]);
       if (line == nullptr || joint == 0) continue;
       if (line->NodeI == joint || line->NodeJ == joint) {
         pick = k;
@@ -69,12 +70,12 @@ std::vector<PlacedMember> PlaceSpanMembers(const TDetailingMember& member, int s
         found = true;
       }
     }
-    const TGraphLine* line = MemberOf(work.model, left[pick]);
+    const TGraphLine* line = MemberOf(work, left[pick]);
     PlacedMember p;
     p.number = left[pick];
     p.reversed = reversed;
     p.offset = offset;
-    p.length = GeometricLength(work.model, line);
+    p.length = GeometricLength(work, line);
     if (p.length < 0.0) {
       const DesignResultEntry* entry = work.results.Find(p.number);
       p.length = entry != nullptr && entry->StationCount > 0
@@ -253,7 +254,7 @@ bool PrepareSpan(TDetailingMember& member, int s, ArrangementWork& work, bool be
   work.setting.StirrupLegs = 0;
 
   if (!work.results.Opened()) return Stop(member, work, ArrangementProblem::NoResultFile, 0);
-  if (const SpanBreak gap = SpanBreakOf(member, s, work.model); gap.kind != SpanBreak::Kind::None) {
+  if (const SpanBreak gap = (work.joints != nullptr ? SpanBreakOf(member, s, *work.joints) : SpanBreakOf(member, s, work.model)); gap.kind != SpanBreak::Kind::None) {
     Stop(member, work, gap.kind == SpanBreak::Kind::MissingMember ? ArrangementProblem::SpanMemberMissing
                                                                     : ArrangementProblem::SpanNotWhole, s);
     work.notes.back().Member = gap.member;

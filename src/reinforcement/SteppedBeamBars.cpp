@@ -33,7 +33,8 @@ void ArrangeSteppedBeamBars(TDetailingMember& member, ArrangementWork& work) {
   const double unitsPerMetre = work.model.LengthFactor > 0 ? static_cast<double>(work.model.LengthFactor) : 1.0;
   // The anchorage with the materials and at the covers the bars are placed by, as the drawings cut
   // the bars.
-  const MemberDesignValues values = DesignValuesOf(work.model, member);
+  const MemberDesignValues values =
+      work.joints != nullptr ? DesignValuesOf(*work.joints, member) : DesignValuesOf(work.model, member);
   const LapMaterials* materials = values.lap ? &*values.lap : nullptr;
   const std::optional<MemberCovers>& covers = values.covers;
   // The marks as the schedule makes them, on a copy: the run builds the member's own afterwards.

@@ -299,10 +299,13 @@ TEST(BarCutLengths, BarEndsAndLegsStandInsideTheColumnsBarsAndTheLegsPassClearOf
     column.SectionName = "C60X60";
     model.Members.push_back(column);
   }
-  const std::vector<double> cages = SupportCagesOf(model, model.DetailingMembers[1]);
-  ASSERT_EQ(cages.size(), 2u);
-  EXPECT_NEAR(cages[0], 0.056, 1e-12);
-  EXPECT_NEAR(cages[1], 0.056, 1e-12);
+  // By a walk of the model's members, and from the joints' members indexed once, as Arrange finds them.
+  for (const std::vector<double>& cages : {SupportCagesOf(model, model.DetailingMembers[1]),
+                                           SupportCagesOf(JointMembers(model), model.DetailingMembers[1])}) {
+    ASSERT_EQ(cages.size(), 2u);
+    EXPECT_NEAR(cages[0], 0.056, 1e-12);
+    EXPECT_NEAR(cages[1], 0.056, 1e-12);
+  }
 
   const std::vector<MeasuredLine> lines = MeasuredLines(model, 11.7);
   ASSERT_EQ(lines.size(), 2u);
