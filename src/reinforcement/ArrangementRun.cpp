@@ -350,7 +350,7 @@ void ArrangeMemberOnce(Model& model, const JointMembers& index, TDetailingMember
       // laid: where a bar that runs on through stops the leg short, the support is named.
       if (!column) {
         const double u = UnitsPerMetre(model);
-        const auto anchorage = [&](double diameter) { return MemberTensionAnchorage(model, member, diameter) * u; };
+        const auto anchorage = [&](double diameter) { return MemberTensionAnchorage(index, member, diameter) * u; };
         for (const ArrangementNote& note :
              CheckTopBarAnchorages(DecidedBarGeometry(model, member, *member.Decisions), anchorage)) {
           work.notes.push_back(note);

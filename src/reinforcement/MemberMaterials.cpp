@@ -108,8 +108,9 @@ MemberDesignValues DesignValuesOf(const Model& model, const TDetailingMember& me
   return values;
 }
 
-double MemberTensionAnchorage(const Model& model, const TDetailingMember& member, double diameter) {
-  const std::vector<const TTKeBT*> designs = MemberDesigns(model, member);
+namespace {
+
+double TensionAnchorageOf(const Model& model, const std::vector<const TTKeBT*>& designs, double diameter) {
   if (!solver::DesignsByBs8110(model.ConcreteCode)) {
     const std::optional<LapMaterials> lap = LapMaterialsOf(model, designs);
     return lap ? AnchorageLength(diameter, BarStress::Tension, &*lap) : 0.0;
@@ -130,6 +131,16 @@ double MemberTensionAnchorage(const Model& model, const TDetailingMember& member
                                                       group == "AI" || group == "CI"));
   }
   return longest;
+}
+
+}  // namespace
+
+double MemberTensionAnchorage(const Model& model, const TDetailingMember& member, double diameter) {
+  return TensionAnchorageOf(model, MemberDesigns(model, member), diameter);
+}
+
+double MemberTensionAnchorage(const JointMembers& index, const TDetailingMember& member, double diameter) {
+  return TensionAnchorageOf(index.model(), MemberDesigns(index, member), diameter);
 }
 
 MemberDesignValues DesignValuesOf(const JointMembers& index, const TDetailingMember& member) {

@@ -40,6 +40,7 @@ std::optional<LapMaterials> MemberLapMaterials(const JointMembers& index, const 
 // design settings ask: by Bs8110AnchorageLength for a model designed by BS 8110, else by
 // AnchorageLength (TCVN 356-2005). 0 where no setting's materials are known.
 double MemberTensionAnchorage(const Model& model, const TDetailingMember& member, double diameter);
+double MemberTensionAnchorage(const JointMembers& index, const TDetailingMember& member, double diameter);
 
 // The materials of one member's design settings, taken in one walk of them: the materials of its
 // laps and anchorages (MemberLapMaterials), the covers its bars are placed by (CoversOf,
