@@ -755,9 +755,9 @@ void ReadDotsAndEdges(const std::string& drawing, Drawn& drawn) {
   }
 }
 
-Drawn DrawFrame(const std::string& text, const std::string& name, int spans) {
+Drawn DrawFrame(const std::string& text, const std::string& name, int spans, int firstBeam = 0) {
   Drawn drawn;
-  drawn.arranged = DesignAndArrange(text, name, spans);
+  drawn.arranged = DesignAndArrange(text, name, spans, firstBeam);
   Model& m = drawn.arranged.model;
   EXPECT_EQ(m.DetailingMembers[1].Arranged, MemberArranged) << drawn.arranged.messages;
   m.ProgramFolder = ResolveProgramFolder();
@@ -1324,3 +1324,53 @@ TEST(HandEdits, ABeamEditedByHandAtItsStepIsCheckedAtEveryPlace) {
 }
 
 }  // namespace
+
+// TRE (frames/TRE.QVM, T,m, a space frame): D1, three spans 6 / 6 / 6.5 m of 30 x 60 (cover 25 mm,
+// bars 16-25, Ø8 stirrups), ends on columns turned to it: a 40 x 40 column turned +30 degrees
+// (BETA=30; bars up to 25 mm at 35 mm cover, Ø8 ties) and a 30 x 50 one (0.50 along its axis 2)
+// turned -25 degrees (bars up to 28 mm at 30 mm cover, Ø10 ties). By hand: the columns' bars' inner
+// faces max(35, 25 + 12.5, 23 + 12.5) + 12.5 = 50 mm and max(30, 28 + 14, 25 + 14) + 14 = 56 mm in;
+// Arrange lays Ø25 corners, their centres 37.5 mm in from the top and the sides, 112.5 mm off the
+// beam's line, each corner its own line. A Ø25 corner's centre keeps 62.5 mm (68.5 mm at the end)
+// from every face of its column: at the start (|0.866 x + 0.5 y| <= 0.1375, |-0.5 x + 0.866 y| <=
+// 0.1375) the left corner (y = +0.1125) turns down 0.0801 m past the column's centre (the side face
+// decides), the right one 0.0938 m; at the end (|0.906 x + 0.423 y| <= 0.1815, |0.423 x + 0.906 y|
+// <= 0.0815) the left one 0.0484 m short of the centre, the right one 0.1478 m past it. The bottom
+// Ø25 corners end inside the furthest in of those legs by 25 mm: 0.0801 - 0.05 = 0.0301 m past the
+// start's centre, 0.0484 + 0.05 = 0.0984 m short of the end's. Read back with ezdxf from the
+// elevation at 1:40 (25 units a metre), the beam's middle line at y 0.
+TEST(TurnedColumnsDrawing, TheBarsOfAFrameOnTurnedColumnsEndByTheColumnsOwnFaces) {
+  ::setenv("QUORVAT_BATCH", "1", 1);
+  const Drawn drawn = DrawFrame(qvtest::ReadBytes(std::string(QUORVAT_TEST_DATA_DIR) + "/frames/TRE.QVM"), "tre", 3, 17);
+  const TDetailingMember& member = drawn.arranged.model.DetailingMembers[1];
+  ASSERT_TRUE(member.Decisions.has_value());
+  const std::vector<TurnedColumn> turns{{0.4, 0.4, 30.0}, {}, {}, {0.5, 0.3, -25.0}};
+  ASSERT_EQ(member.Decisions->SupportTurns.size(), turns.size());
+  for (std::size_t k = 0; k < turns.size(); ++k) {
+    EXPECT_NEAR(member.Decisions->SupportTurns[k].along, turns[k].along, 1e-9) << k;
+    EXPECT_NEAR(member.Decisions->SupportTurns[k].across, turns[k].across, 1e-9) << k;
+    EXPECT_NEAR(member.Decisions->SupportTurns[k].angle, turns[k].angle, 1e-9) << k;
+  }
+  const std::vector<double> cages{0.05, 0.05, 0.05, 0.056};
+  ASSERT_EQ(member.Decisions->SupportCages.size(), cages.size());
+  for (std::size_t k = 0; k < cages.size(); ++k) EXPECT_NEAR(member.Decisions->SupportCages[k], cages[k], 1e-9) << k;
+  const double k = 25.0;
+  // The top row 37.5 mm under the top, the bottom row 37.5 mm over the soffit: legs 13.125 units.
+  const double topRow = 7.5 - 0.0375 * k, bottomRow = -topRow;
+  const auto leg = [&](double x) {
+    return std::count_if(drawn.lines.begin(), drawn.lines.end(), [&](const DxfLine& l) {
+      return l.layer == "thep" && std::fabs(l.x1 - x) < 2e-3 && std::fabs(l.x2 - x) < 2e-3 &&
+             std::fabs(std::max(l.y1, l.y2) - topRow) < 2e-3 && std::fabs(std::min(l.y1, l.y2) - bottomRow) < 2e-3;
+    });
+  };
+  for (const double x : {-0.080144, -0.093819, 18.5 - 0.048412, 18.5 + 0.147803}) EXPECT_EQ(leg(x * k), 1) << x;
+  // The bottom corners' ends, each where its level line stops.
+  const auto ends = [&](double x) {
+    return std::count_if(drawn.lines.begin(), drawn.lines.end(), [&](const DxfLine& l) {
+      return l.layer == "thep" && std::fabs(l.y1 - bottomRow) < 2e-3 && std::fabs(l.y2 - bottomRow) < 2e-3 &&
+             (std::fabs(l.x1 - x) < 2e-3 || std::fabs(l.x2 - x) < 2e-3);
+    });
+  };
+  EXPECT_EQ(ends(-0.030144 * k), 2);
+  EXPECT_EQ(ends((18.5 - 0.098412) * k), 2);
+}
