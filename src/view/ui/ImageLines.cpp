@@ -137,40 +137,46 @@ void WriteLine(const Target& t, const QLineF& line) {
     Walk<false>(t, fx1, fy1, fx2, fy2);
 }
 
-// The lines of a range written last, in slots by a hash of their ends: a line whose slot holds it
-// from the same range is written already. Each thread keeps its own.
+// The lines of a range written last, in slots by a hash of their ends: a line whose slot holds
+// an earlier line of the same range with the very same ends is written already. A slot keeps the
+// line's place in the range (the lines are at hand), so that the slots take little room. Each
+// thread keeps its own.
 constexpr int WrittenLineBits = 12;
 
 class WrittenLines {
  public:
-  // Starts a range: the slots of the ones before no longer count.
-  void Begin() {
+  // Starts a range of `lines`: the slots of the ones before no longer count.
+  void Begin(const QLineF* lines) {
+    lines_ = lines;
     if (slots_.empty()) slots_.resize(std::size_t{1} << WrittenLineBits);
     if (++range_ == 0) {
       for (Slot& slot : slots_) slot.range = 0;
       range_ = 1;
     }
   }
-  // True when the line was written in this range; else keeps it as written.
-  bool Again(const QLineF& line) {
-    const double ends[4] = {line.x1(), line.y1(), line.x2(), line.y2()};
+  // True when line `n` of the range was written in it already; else keeps it as written.
+  bool Again(std::size_t n) {
+    const QLineF& line = lines_[n];
     std::uint64_t hash = 0;
-    for (const double end : ends) hash = (hash ^ std::bit_cast<std::uint64_t>(end)) * 0x9E3779B97F4A7C15ULL;
+    for (const double end : {line.x1(), line.y1(), line.x2(), line.y2()})
+      hash = (hash ^ std::bit_cast<std::uint64_t>(end)) * 0x9E3779B97F4A7C15ULL;
     Slot& slot = slots_[static_cast<std::size_t>(hash >> (64 - WrittenLineBits))];
-    // The very ends (not QLineF's fuzzy comparison): the same ends write the same pixels.
-    if (slot.range == range_ && slot.ends[0] == ends[0] && slot.ends[1] == ends[1] && slot.ends[2] == ends[2] &&
-        slot.ends[3] == ends[3])
-      return true;
-    slot.range = range_;
-    std::copy(ends, ends + 4, slot.ends);
+    if (slot.range == range_) {
+      // The very ends (not QLineF's fuzzy comparison): the same ends write the same pixels.
+      const QLineF& known = lines_[slot.line];
+      if (known.x1() == line.x1() && known.y1() == line.y1() && known.x2() == line.x2() && known.y2() == line.y2())
+        return true;
+    }
+    slot = {static_cast<std::uint32_t>(n), range_};
     return false;
   }
 
  private:
   struct Slot {
-    double ends[4];
+    std::uint32_t line = 0;
     std::uint32_t range = 0;
   };
+  const QLineF* lines_ = nullptr;
   std::vector<Slot> slots_;
   std::uint32_t range_ = 0;
 };
@@ -208,9 +214,9 @@ void WriteThinLines(QImage& image, const QLineF* lines, std::size_t count, QRgb 
   const int threads = count >= ThreadedLinesAtLeast ? std::min(FreeCoreCount(), LineThreadsAtMost) : 1;
   ParallelFor(count, threads, [&](std::size_t begin, std::size_t end) {
     thread_local WrittenLines written;
-    written.Begin();
+    written.Begin(lines);
     for (std::size_t n = begin; n < end; ++n)
-      if (!written.Again(lines[n])) WriteLine(target, lines[n]);
+      if (!written.Again(n)) WriteLine(target, lines[n]);
   });
 }
 
