@@ -284,17 +284,21 @@ TEST(DrawingLayout, NothingIsWrittenOverAnythingInTheFixtureDrawings) {
 // support): no leg stands in a bar it crosses and every bar end stands inside the legs by the clear
 // distance; and every bar line of the top and bottom rows read from the elevation (its ends and legs in
 // the supports, its cranks) is cut by a row of the schedule to the millimetre, its length, run and legs
-// as the sketch writes them, each row holding the pieces of the lines it cuts. A 40 x 90 beam whose Ø32 top corners stop at the inner supports over Ø25 bottom corners
-// and Ø10 side bars that run through (their legs stop on the upper side bar), and a beam whose soffit
-// steps, tops flush, 0.70 / 0.50 / 0.70 deep, the shallower span's Ø20 corners run on past the deeper
-// spans' corners bent up (cranked in past their legs).
+// as the sketch writes them, each row holding the pieces of the lines it cuts. A 40 x 90 beam whose
+// Ø32 top corners stop at the inner supports over Ø25 bottom corners and Ø10 side bars that run
+// through (their legs stop on the upper side bar), a beam whose soffit steps, tops flush, 0.70 / 0.50
+// / 0.70 deep, the shallower span's Ø20 corners run on past the deeper spans' corners bent up
+// (cranked in past their legs), and a span on columns turned in plan, whose bars end by the columns'
+// own faces, short of a support's centre line where a face is nearer.
 TEST(DrawingLayout, BarsAtTheSupportsStandClearOfEachOther) {
   struct Case {
     const char* job;
     int legs;   // at least this many legs read and checked
     int lines;  // and this many bar lines against the schedule
   };
-  const Case cases[] = {{"stopped_top_bars_over_side_bars.dlt", 10, 30}, {"soffit_step_run_on_bars.dlt", 8, 19}};
+  const Case cases[] = {{"stopped_top_bars_over_side_bars.dlt", 10, 30},
+                        {"soffit_step_run_on_bars.dlt", 8, 19},
+                        {"turned_columns_one_span.dlt", 1, 2}};
   for (const Case& c : cases) {
     fs::remove(drawgentest::ModelFolder() / "frame.dxf");
     const drawgentest::ProgramRun run = drawgentest::RunOnJob(drawgentest::Fixture(c.job));

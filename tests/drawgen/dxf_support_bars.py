@@ -74,11 +74,23 @@ def read_job_beams(path):
         stirrups = int(lines[at].split()[1])
         at += 1 + stirrups
         placed = lines[at].startswith("LOPBV")
+        # How far along the beam each support's column reaches from its axis: half the support's width,
+        # or, where the job gives the column turned in plan (its b, h and angle after the cages), half
+        # what its turned rectangle spans along the beam.
+        reach = [spans[0]["w0"] / 2] + [sp["w1"] / 2 for sp in spans]
         if placed:
+            n = numbers(lines[at][len("LOPBV"):])
+            supports = spans_count + 1
+            turned = n[4 + supports:4 + supports + 3 * supports]
+            if len(turned) == 3 * supports:
+                for k in range(supports):
+                    b, h, angle = turned[3 * k:3 * k + 3]
+                    a = math.radians(angle)
+                    reach[k] = max(reach[k], (b * abs(math.cos(a)) + h * abs(math.sin(a))) / 2)
             at += 1
         axes = lines[at].split()
         at += 1 + (int(axes[1]) if len(axes) > 1 else 0)
-        beams.append(dict(name=name, spans=spans, bars=bars, placed=placed))
+        beams.append(dict(name=name, spans=spans, bars=bars, placed=placed, reach=reach))
     return beams
 
 
@@ -329,6 +341,7 @@ def drawn_bar(beam, bar, band, k, raw_level, runs, uprights, slanted):
             ends = [x for x1, x2, yy in raw_level if abs(yy - y) < tol for x in (x1, x2) if abs(x - x_job) < tol]
             return [(x_job, 0.0)] if ends else "no line ends at %.3f m" % (x_job / k)
         axis, width = (span["x0"], span["w0"]) if start else (span["x1"], span["w1"])
+        reach = beam["reach"][j - 1 if start else j]
         c = axis * k
         away = -1 if start else 1  # towards the support's far face
         if width <= 0:
@@ -338,13 +351,14 @@ def drawn_bar(beam, bar, band, k, raw_level, runs, uprights, slanted):
             if not ends:
                 return "its free end is not found"
             return [(p, legs_at(p, y)) for p in ends]
-        # Its line on from the support's centre line towards the far face, to where it stops.
+        # Where a line of its row coming from its span stops inside the column: on from the support's centre
+        # line towards the far face, or short of it where a turned column's face is nearer at its place.
         ps = set()
         for x1, x2, yy in raw_level:
             if abs(yy - y) > tol:
                 continue
             for q, p in ((x1, x2), (x2, x1)):
-                if abs(q - c) < tol and 0 < (p - c) * away < width / 2 * k + tol:
+                if (q - p) * away < 0 and abs(p - c) > tol and abs(p - c) < reach * k + tol:
                     ps.add(round(p, 3))
         if not ps:
             return "no end found in support at %.3f m" % axis
