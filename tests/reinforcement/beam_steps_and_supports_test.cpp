@@ -1374,3 +1374,30 @@ TEST(TurnedColumnsDrawing, TheBarsOfAFrameOnTurnedColumnsEndByTheColumnsOwnFaces
   EXPECT_EQ(ends(-0.030144 * k), 2);
   EXPECT_EQ(ends((18.5 - 0.098412) * k), 2);
 }
+
+// RVA D1 (frames/RVA.QVM, T,m): six spans of 40 x 90 (B20, AII, bars 18 to 32, Ø10 stirrups, cover
+// 30 mm) on 45 x 45 columns of bars up to Ø28 at 30 mm. Arrange laps one Ø32 top corner and lays the
+// other as bars that stop at the supports; at an inner support each ends inside the column's bars,
+// 56 + 16 = 72 mm from the far face, 378 mm inside the column. Over a Ø25 bottom corner and Ø10 side
+// bars that run through (the side bar 11 mm from the leg across, 21 apart to pass) its leg stops on the
+// upper side bar, 247 mm long: 625 mm held of the (0.7 x 2800 / 115 + 11) x 32 = 897.3, up to 900 mm a
+// Ø32 needs. At support 3, over a second top row's Ø28 corner that runs on (2 mm from it across, 30
+// apart to pass), it has no leg: 378 mm. Each support so held short is named, with its figures; the
+// member is arranged.
+TEST(HeavyFrameBeam, TopBarsHeldShortOfTheirAnchorageAtASupportAreNamed) {
+  ASSERT_TRUE(SaveStockLength(qvtest::TestHome().string(), DefaultStockLength));
+  const Arranged a = DesignAndArrange(qvtest::ReadBytes(std::string(QUORVAT_TEST_DATA_DIR) + "/frames/RVA.QVM"), "rva", 6, 15);
+  ASSERT_EQ(a.model.DetailingMembers[1].Arranged, MemberArranged) << a.messages;
+  const std::string leg =
+      FormatText(ReinforcementText::TopLegAnchorageShort, {"D1", "32", "2", "247", "10", "11", "21", "625", "900"});
+  EXPECT_NE(a.messages.find(leg), std::string::npos) << leg << "\n" << a.messages;
+  const std::string straight =
+      FormatText(ReinforcementText::TopStraightAnchorageShort, {"D1", "32", "3", "28", "2", "30", "378", "900"});
+  EXPECT_NE(a.messages.find(straight), std::string::npos) << straight << "\n" << a.messages;
+  EXPECT_NE(a.messages.find(FormatText(ReinforcementText::CountTopAnchorage, {"1"})), std::string::npos) << a.messages;
+  // The end supports hold the leg down to the bottom row: 378 + 814.5 mm.
+  for (const char* end : {"1", "7"}) {
+    const std::string none = FormatText(ReinforcementText::TopLegAnchorageShort, {"D1", "32", end, "\x01"});
+    EXPECT_EQ(a.messages.find(none.substr(0, none.find('\x01'))), std::string::npos) << end << "\n" << a.messages;
+  }
+}
