@@ -60,6 +60,21 @@ constexpr int ThreadedFactorisationDofs = 20000;
 // A tension- or compression-only member changes state only when its end-to-end stretch exceeds
 // this fraction of its length, so that a member exactly at rest does not flip back and forth.
 constexpr double SwitchingStretchTolerance = 1e-12;
+// A switched state is solved by the correction from the factor with every member working while
+// every pivot of I - W' K^-1 W is above this (each is between 0 and 1: about the share of its
+// stiffness along a part of W that the structure keeps with the members out of work); below, the
+// state is at or close to a free motion and is factorised itself.
+constexpr double CorrectionPivotShare = 1e-6;
+// The correction is refined by its residual where the square root of a pivot of I - W' K^-1 W is
+// below this (the structure keeps less than 1e-4 of the stiffness along a part).
+constexpr double CorrectionRefinePivot = 1e-2;
+// The parts of a member's change of stiffness below this fraction of its largest are round-off.
+constexpr double DropOutRankTolerance = 1e-12;
+// The memory the solved parts of the correction may take besides the factor's own: as much as the
+// factor, or this much where the factor is smaller.
+constexpr std::size_t MostCorrectionBytes = std::size_t{32} << 20;
+// The columns of K^-1 W solved at once.
+constexpr std::size_t DropMotionBatch = 16;
 // Planarity of a plane structure, relative to its size.
 constexpr double PlaneTolerance = 1e-6;
 
@@ -111,48 +126,85 @@ class FrameAnalysis {
     std::size_t switchable = 0;
     for (const Element& e : elements_) switchable += e.switchable ? 1 : 0;
     const int mostSolves = MostSwitchingSolves(switchable);
-    // The last switched state factorised: a later load case that switches to the same state
-    // (the same braces slack under each case's weight) solves from its factor as it stands.
-    Factorisation switched;
-    std::vector<char> switchedState;
-    for (std::size_t c = 0; c < caseCount; ++c) {
-      std::vector<char> state = allOn;
-      Eigen::VectorXd u = displacements[c];
+    // The switching of each load case: its state and the last solution, the solves so far and the
+    // states it was in. It settles when no member changes; it does not where it comes back to a
+    // state it was in (the same state gives the same solution, and so on round), or, as a guard,
+    // runs past the structure's own count of solves.
+    struct Switching {
+      std::vector<char> state;
+      Eigen::VectorXd u;
       int solves = 1;
+      std::set<std::vector<char>> seen;
+      bool pending = false;  // `state` is not yet solved from its own factor
+    };
+    std::vector<Switching> switching(caseCount);
+    for (std::size_t c = 0; c < caseCount; ++c) {
+      switching[c].state = allOn;
+      switching[c].u = displacements[c];
+      switching[c].seen.insert(allOn);
+    }
+    const auto unsettled = [&](std::size_t c) {
+      const int solves = switching[c].solves;
+      error = c < stateNames_.size() ? NotSettledCombinationError(stateNames_[c], solves)
+                                     : NotSettledError(static_cast<int>(c) + 1, solves);
+      return false;
+    };
+    // First every load case searches from the factor of the state with every member working: each
+    // state it passes through is solved by a correction of low rank for the members out of work
+    // (SolveCorrected). The first state that the correction does not hold (a free motion, or more
+    // members out of work than it may take) ends the search for this and every later case.
+    correctable_ = hasSwitchable_ && base.freeMotions.cols() == 0 && !freeDofs_.empty();
+    baseFactorBytes_ = cholesky_.FactorBytes();
+    for (std::size_t c = 0; c < caseCount && correctable_; ++c) {
+      Switching& s = switching[c];
+      while (UpdateSwitching(s.u, s.state)) {
+        if (!s.seen.insert(s.state).second || s.solves >= mostSolves) return unsettled(c);
+        ++s.solves;
+        s.pending = true;
+        if (!SolveCorrected(base, displacements[c], s.state, static_cast<int>(c), s.u)) {
+          correctable_ = false;
+          break;
+        }
+      }
+    }
+    dropOuts_.clear();
+    dropMotions_.clear();
+    displacements.clear();
+    // Then each state is solved from its own factor, where the search left it, and the switching
+    // goes on from there, so that the results are those of the state's own factorisation. The
+    // last switched state factorised: a later load case that switches to the same state (the
+    // same braces slack under each case's weight) solves from its factor as it stands.
+    std::vector<char> switchedState;
+    Factorisation switched;
+    for (std::size_t c = 0; c < caseCount; ++c) {
+      Switching& s = switching[c];
       const Factorisation* last = &base;
-      // The switching settles when no member changes; it does not where it comes back to a state
-      // it was in (the same state gives the same solution, and so on round), or, as a guard, runs
-      // past the structure's own count of solves.
-      std::set<std::vector<char>> seen{state};
-      const auto unsettled = [&] {
-        error = c < stateNames_.size() ? NotSettledCombinationError(stateNames_[c], solves)
-                                       : NotSettledError(static_cast<int>(c) + 1, solves);
-        return false;
-      };
-      while (hasSwitchable_) {
-        if (!UpdateSwitching(u, state)) break;
+      for (bool again = s.pending; hasSwitchable_;) {
+        if (!again && !UpdateSwitching(s.u, s.state)) break;
         std::vector<Eigen::VectorXd> one;
         // Where the switched state leaves free motions that the loads act along (bays whose
         // braces all shortened under the weight, pushed sideways), the slack members that would
         // carry the load along them are put back, all of them at once, and the state solved
         // again: it fails only where none of them would hold the load.
-        for (bool solved = false; !solved;) {
-          if (!seen.insert(state).second || solves >= mostSolves) return unsettled();
-          if (state != switchedState) {
+        for (bool solved = false; !solved; again = false) {
+          if (!again) {
+            if (!s.seen.insert(s.state).second || s.solves >= mostSolves) return unsettled(c);
+            ++s.solves;
+          }
+          if (s.state != switchedState) {
             switchedState.clear();
-            if (!Factorise(state, switched, error)) return false;
-            switchedState = state;
+            if (!Factorise(s.state, switched, error)) return false;
+            switchedState = s.state;
           }
           MotionDrive drive;
-          solved = Solve(switched, state, {static_cast<int>(c)}, one, error, &drive);
-          if (!solved && !PutBackCarrying(drive, state)) return false;
-          ++solves;
+          solved = Solve(switched, s.state, {static_cast<int>(c)}, one, error, &drive);
+          if (!solved && !PutBackCarrying(drive, s.state)) return false;
         }
-        u = std::move(one.front());
+        s.u = std::move(one.front());
         last = &switched;
       }
-      Collect(static_cast<int>(c), u, state, results.cases[c]);
-      results.cases[c].iterations = solves;
+      Collect(static_cast<int>(c), s.u, s.state, results.cases[c]);
+      results.cases[c].iterations = s.solves;
       results.cases[c].heldMotions = last->heldMotions;
     }
     return true;
@@ -890,13 +942,8 @@ class FrameAnalysis {
     Eigen::MatrixXd rhs(nf, static_cast<Eigen::Index>(cases.size()));
     std::vector<Eigen::VectorXd> imposed;
     for (std::size_t i = 0; i < cases.size(); ++i) {
-      const bool usual = std::none_of(state.begin(), state.end(), [](char s) { return s != 0; });
-      Eigen::VectorXd load = usual ? baseLoads_[static_cast<std::size_t>(cases[i])] : EquivalentLoads(cases[i], state);
-      AddSpringSettlements(cases[i], load);
       imposed.push_back(ImposedDisplacements(cases[i]));
-      Eigen::VectorXd fromSupports = f.coupling * imposed.back();
-      for (int r = 0; r < nf; ++r)
-        rhs(r, static_cast<Eigen::Index>(i)) = load(freeDofs_[static_cast<std::size_t>(r)]) - fromSupports(r);
+      rhs.col(static_cast<Eigen::Index>(i)) = FreeLoad(state, cases[i], f.coupling * imposed.back());
     }
     for (std::size_t i = 0; i < cases.size(); ++i)
       if (!CheckFreeMotionsUnloaded(f, state, cases[i], rhs.col(static_cast<Eigen::Index>(i)), error, drive))
@@ -912,6 +959,219 @@ class FrameAnalysis {
       out.push_back(std::move(u));
     }
     return true;
+  }
+
+  // The loads of case c on the free unknowns in the given state, less what the supports' imposed
+  // displacements put on them (`fromSupports`).
+  Eigen::VectorXd FreeLoad(const std::vector<char>& state, int c, const Eigen::VectorXd& fromSupports) const {
+    const bool usual = std::none_of(state.begin(), state.end(), [](char s) { return s != 0; });
+    Eigen::VectorXd load = usual ? baseLoads_[static_cast<std::size_t>(c)] : EquivalentLoads(c, state);
+    AddSpringSettlements(c, load);
+    Eigen::VectorXd out(static_cast<Eigen::Index>(freeDofs_.size()));
+    for (std::size_t r = 0; r < freeDofs_.size(); ++r)
+      out(static_cast<Eigen::Index>(r)) = load(freeDofs_[r]) - fromSupports(static_cast<Eigen::Index>(r));
+    return out;
+  }
+
+  // What a switchable member takes out of the stiffness when it drops out: its working stiffness
+  // less its dropped-out one (global axes), and that change between free unknowns as W W', its
+  // columns over the member's twelve end motions (zero where a motion is not free).
+  struct DropOut {
+    Matrix12 change;
+    Eigen::Matrix<double, 12, Eigen::Dynamic> parts;
+    bool semidefinite = true;     // false: the change is not W W' (the correction does not hold it)
+    std::size_t firstMotion = 0;  // its first column in dropMotions_, once solved
+    bool solved = false;
+  };
+
+  const DropOut& DropOutOf(std::size_t m) {
+    if (dropOuts_.empty()) dropOuts_.resize(elements_.size());
+    if (dropOuts_[m] != nullptr) return *dropOuts_[m];
+    const Element& e = elements_[m];
+    auto d = std::make_unique<DropOut>();
+    d->change = e.transform.transpose() * (e.condensed.stiffness - e.droppedOut->stiffness) * e.transform;
+    const std::array<int, 12> dofs = MemberDofs(m);
+    std::vector<int> free;
+    for (int i = 0; i < 12; ++i)
+      if (freeIndex_[static_cast<std::size_t>(dofs[static_cast<std::size_t>(i)])] >= 0) free.push_back(i);
+    const Eigen::Index n = static_cast<Eigen::Index>(free.size());
+    Eigen::MatrixXd block(n, n);
+    for (Eigen::Index a = 0; a < n; ++a)
+      for (Eigen::Index b = 0; b < n; ++b) block(a, b) = d->change(free[static_cast<std::size_t>(a)], free[static_cast<std::size_t>(b)]);
+    d->parts.resize(12, 0);
+    if (n > 0) {
+      const Eigen::SelfAdjointEigenSolver<Eigen::MatrixXd> eigen(block);
+      const double largest = eigen.eigenvalues().cwiseAbs().maxCoeff();
+      d->semidefinite = !(eigen.eigenvalues().minCoeff() < -DropOutRankTolerance * largest);
+      for (Eigen::Index v = 0; v < n; ++v) {
+        const double value = eigen.eigenvalues()(v);
+        if (!(value > DropOutRankTolerance * largest)) continue;
+        d->parts.conservativeResize(Eigen::NoChange, d->parts.cols() + 1);
+        d->parts.col(d->parts.cols() - 1).setZero();
+        for (Eigen::Index a = 0; a < n; ++a)
+          d->parts(free[static_cast<std::size_t>(a)], d->parts.cols() - 1) = std::sqrt(value) * eigen.eigenvectors()(a, v);
+      }
+    }
+    dropOuts_[m] = std::move(d);
+    return *dropOuts_[m];
+  }
+
+  // A switched state solved from the factor of the state with every member working, for the
+  // switching to find the state it settles on: the members out of work take W W' out of its
+  // matrix K, and K - W W' is solved by the Sherman-Morrison-Woodbury formula,
+  // x = y + Z (I - W' Z)^-1 W' y with y = K^-1 b and Z = K^-1 W. y is the solution of the state
+  // with every member working where the members out of work change no load (else one solve
+  // more); Z is solved for each member the first time it drops out and kept for every later state
+  // and load case, so that a state costs a few products of Z where it took a factorisation. False
+  // where the correction cannot stand for the factorisation: a pivot of I - W' Z below
+  // CorrectionPivotShare (a free motion, or close to one: found as the parts are taken in,
+  // before the rest are solved), a change that is not semidefinite, or Z larger than the factor.
+  bool SolveCorrected(const Factorisation& base, const Eigen::VectorXd& baseDisplacements,
+                      const std::vector<char>& state, int c, Eigen::VectorXd& u) {
+    std::vector<std::size_t> slack;
+    for (std::size_t m = 0; m < elements_.size(); ++m)
+      if (state[m]) slack.push_back(m);
+    const std::size_t mostMotions = std::max(baseFactorBytes_, MostCorrectionBytes) / (freeDofs_.size() * sizeof(double));
+
+    // The columns of W, each over its member's end motions, and where its column of Z is.
+    struct Part {
+      std::array<int, 12> rows;
+      Vector12 along;
+      std::size_t member = 0;
+      Eigen::Index index = 0;  // among the member's parts
+    };
+    std::vector<Part> parts;
+    const auto motion = [&](const Part& part) -> const Eigen::VectorXd& {
+      return dropMotions_[dropOuts_[part.member]->firstMotion + static_cast<std::size_t>(part.index)];
+    };
+    const auto along = [](const Part& part, const Eigen::VectorXd& x) {  // w' x
+      double sum = 0.0;
+      for (std::size_t i = 0; i < 12; ++i)
+        if (part.rows[i] >= 0) sum += part.along(static_cast<Eigen::Index>(i)) * x(part.rows[i]);
+      return sum;
+    };
+    // I - W' Z by Cholesky, a row for each part as its member is taken in, each member's motions
+    // solved with those of the next ones (a batch) when it is first taken in.
+    Eigen::MatrixXd lower(static_cast<Eigen::Index>(slack.size()), static_cast<Eigen::Index>(slack.size()));
+    Eigen::Index k = 0;
+    for (std::size_t n = 0; n < slack.size(); ++n) {
+      const std::size_t m = slack[n];
+      if (!DropOutOf(m).semidefinite) return false;
+      if (!dropOuts_[m]->solved) {
+        std::vector<std::size_t> batch;
+        std::size_t columns = 0;
+        for (std::size_t b = n; b < slack.size() && columns < DropMotionBatch; ++b) {
+          const DropOut& d = DropOutOf(slack[b]);
+          if (d.solved || !d.semidefinite) continue;
+          batch.push_back(slack[b]);
+          columns += static_cast<std::size_t>(d.parts.cols());
+        }
+        if (dropMotions_.size() + columns > mostMotions) return false;
+        SolveDropMotions(batch);
+      }
+      const std::array<int, 12> dofs = MemberDofs(m);
+      for (Eigen::Index p = 0; p < dropOuts_[m]->parts.cols(); ++p) {
+        Part part{};
+        for (std::size_t i = 0; i < 12; ++i) part.rows[i] = freeIndex_[static_cast<std::size_t>(dofs[i])];
+        part.along = dropOuts_[m]->parts.col(p);
+        part.member = m;
+        part.index = p;
+        parts.push_back(part);
+        const Eigen::Index j = k++;
+        if (k > lower.rows()) lower.conservativeResize(2 * k, 2 * k);
+        const Eigen::VectorXd& zj = motion(part);
+        for (Eigen::Index i = 0; i <= j; ++i) {
+          double term = (i == j ? 1.0 : 0.0) - along(parts[static_cast<std::size_t>(i)], zj);
+          term -= lower.row(i).head(i).dot(lower.row(j).head(i));
+          if (i < j) {
+            lower(j, i) = term / lower(i, i);
+          } else {
+            if (!(term > CorrectionPivotShare)) return false;
+            lower(j, j) = std::sqrt(term);
+          }
+        }
+      }
+    }
+    lower.conservativeResize(k, k);
+
+    // The load of the state is the one of the state with every member working, y = K^-1 b its
+    // solution, but for what the members out of work change: the part of their own loads their
+    // ends take, and what their stiffness moved from imposed displacements.
+    const Eigen::Index nf = static_cast<Eigen::Index>(freeDofs_.size());
+    const Eigen::VectorXd imposed = ImposedDisplacements(c);
+    Eigen::VectorXd change = Eigen::VectorXd::Zero(nf);
+    for (const std::size_t m : slack) {
+      const Element& e = elements_[m];
+      const std::array<int, 12> dofs = MemberDofs(m);
+      const MemberLocalLoads& l = loads_[static_cast<std::size_t>(c)][m];
+      Vector12 global = Vector12::Zero();
+      if (!l.Empty())
+        global = e.transform.transpose() *
+                 ((e.droppedOut->loadTransfer - e.condensed.loadTransfer) * FlexibleEndLoads(e.geometry, l));
+      for (std::size_t i = 0; i < 12; ++i) {
+        const int row = freeIndex_[static_cast<std::size_t>(dofs[i])];
+        if (row < 0) continue;
+        change(row) += global(static_cast<Eigen::Index>(i));
+        for (std::size_t j = 0; j < 12; ++j)
+          if (kind_[static_cast<std::size_t>(dofs[j])] == Restrained)
+            change(row) += dropOuts_[m]->change(static_cast<Eigen::Index>(i), static_cast<Eigen::Index>(j)) * imposed(dofs[j]);
+      }
+    }
+    Eigen::VectorXd y(nf);
+    for (Eigen::Index r = 0; r < nf; ++r) y(r) = baseDisplacements[freeDofs_[static_cast<std::size_t>(r)]];
+    if (!change.isZero(0.0)) y += cholesky_.Solve(change);
+    // (K - W W')^-1 r from K^-1 r.
+    const auto correct = [&](Eigen::VectorXd& x) {
+      Eigen::VectorXd t(k);
+      for (Eigen::Index a = 0; a < k; ++a) t(a) = along(parts[static_cast<std::size_t>(a)], x);
+      lower.triangularView<Eigen::Lower>().solveInPlace(t);
+      lower.triangularView<Eigen::Lower>().transpose().solveInPlace(t);
+      for (Eigen::Index a = 0; a < k; ++a) x += t(a) * motion(parts[static_cast<std::size_t>(a)]);
+    };
+    Eigen::VectorXd x = std::move(y);
+    correct(x);
+    // Refined by its residual where the correction loses digits (a part that leaves the structure
+    // little of its stiffness).
+    if (lower.diagonal().minCoeff() < CorrectionRefinePivot) {
+      const Eigen::VectorXd load = FreeLoad(std::vector<char>(state.size(), 0), c, base.coupling * imposed) + change;
+      Eigen::VectorXd residual = load - stiffness_.selfadjointView<Eigen::Upper>() * x;
+      for (const Part& part : parts) {
+        const double w = along(part, x);
+        for (std::size_t i = 0; i < 12; ++i)
+          if (part.rows[i] >= 0) residual(part.rows[i]) += part.along(static_cast<Eigen::Index>(i)) * w;
+      }
+      Eigen::VectorXd dx = cholesky_.Solve(residual);
+      correct(dx);
+      x += dx;
+    }
+    u = imposed;
+    for (Eigen::Index r = 0; r < nf; ++r) u(freeDofs_[static_cast<std::size_t>(r)]) = x(r);
+    return true;
+  }
+
+  // Z = K^-1 W for the given members' parts, in one solve.
+  void SolveDropMotions(const std::vector<std::size_t>& members) {
+    std::size_t columns = 0;
+    for (const std::size_t m : members) columns += static_cast<std::size_t>(dropOuts_[m]->parts.cols());
+    Eigen::MatrixXd rhs = Eigen::MatrixXd::Zero(static_cast<Eigen::Index>(freeDofs_.size()), static_cast<Eigen::Index>(columns));
+    Eigen::Index column = 0;
+    for (const std::size_t m : members) {
+      const std::array<int, 12> dofs = MemberDofs(m);
+      DropOut& d = *dropOuts_[m];
+      for (Eigen::Index p = 0; p < d.parts.cols(); ++p, ++column)
+        for (std::size_t i = 0; i < 12; ++i) {
+          const int row = freeIndex_[static_cast<std::size_t>(dofs[i])];
+          if (row >= 0) rhs(row, column) += d.parts(static_cast<Eigen::Index>(i), p);
+        }
+    }
+    const Eigen::MatrixXd z = cholesky_.Solve(rhs);
+    column = 0;
+    for (const std::size_t m : members) {
+      DropOut& d = *dropOuts_[m];
+      d.firstMotion = dropMotions_.size();
+      d.solved = true;
+      for (Eigen::Index p = 0; p < d.parts.cols(); ++p) dropMotions_.push_back(z.col(column++));
+    }
   }
 
   Vector12 MemberMotion(std::size_t m, const Eigen::VectorXd& u) const {
@@ -1021,6 +1281,12 @@ class FrameAnalysis {
   std::vector<int> diagonalPositions_;     // [free unknown]
   std::vector<int> heldPositions_;         // the held combinations' entries, in their order
   SparseCholesky cholesky_;                // the factor of the last Factorise
+  // The correction of switched states (SolveCorrected), from the factor of the state with every
+  // member working while cholesky_ and stiffness_ hold it.
+  bool correctable_ = false;
+  std::size_t baseFactorBytes_ = 0;
+  std::vector<std::unique_ptr<DropOut>> dropOuts_;  // [member], as each first drops out
+  std::vector<Eigen::VectorXd> dropMotions_;        // Z = K^-1 W, a column for each part of W
   int threads_ = 1;
 };
 

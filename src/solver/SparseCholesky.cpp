@@ -7,6 +7,7 @@
 #include <cassert>
 #include <cmath>
 #include <cstring>
+#include <mutex>
 #include <vector>
 
 extern "C" {
@@ -37,7 +38,17 @@ struct SparseCholesky::State {
     common.print = 0;  // failures are ours to report, as mechanisms
     common.error_handler = nullptr;
   }
+  // The solves' result and workspaces, kept from one solve to the next of the same size (their
+  // pages are not faulted in again for each solve), one solve at a time.
+  std::mutex solving;
+  cholmod_dense* solution = nullptr;
+  cholmod_dense* workY = nullptr;
+  cholmod_dense* workE = nullptr;
+
   ~State() {
+    if (solution != nullptr) cholmod_l_free_dense(&solution, &common);
+    if (workY != nullptr) cholmod_l_free_dense(&workY, &common);
+    if (workE != nullptr) cholmod_l_free_dense(&workE, &common);
     if (factor != nullptr) cholmod_l_free_factor(&factor, &common);
     cholmod_l_finish(&common);
   }
@@ -151,11 +162,11 @@ Eigen::MatrixXd SparseCholesky::Solve(const Eigen::MatrixXd& rhs) const {
   b.x = const_cast<double*>(rhs.data());
   b.xtype = CHOLMOD_REAL;
   b.dtype = CHOLMOD_DOUBLE;
-  cholmod_dense* x = cholmod_l_solve(CHOLMOD_A, s.factor, &b, &s.common);
-  assert(x != nullptr);
-  Eigen::MatrixXd out = Eigen::Map<const Eigen::MatrixXd>(static_cast<const double*>(x->x), rhs.rows(), rhs.cols());
-  cholmod_l_free_dense(&x, &s.common);
-  return out;
+  const std::lock_guard<std::mutex> lock(s.solving);
+  const int solved = cholmod_l_solve2(CHOLMOD_A, s.factor, &b, nullptr, &s.solution, nullptr, &s.workY, &s.workE, &s.common);
+  assert(solved && s.solution != nullptr);
+  (void)solved;
+  return Eigen::Map<const Eigen::MatrixXd>(static_cast<const double*>(s.solution->x), rhs.rows(), rhs.cols());
 }
 
 std::size_t SparseCholesky::FactorBytes() const {
