@@ -1052,7 +1052,8 @@ class FrameAnalysis {
     };
     // I - W' Z by Cholesky, a row for each part as its member is taken in, each member's motions
     // solved with those of the next ones (a batch) when it is first taken in.
-    Eigen::MatrixXd lower(static_cast<Eigen::Index>(slack.size()), static_cast<Eigen::Index>(slack.size()));
+    const Eigen::Index room = static_cast<Eigen::Index>(std::min(slack.size(), mostMotions));
+    Eigen::MatrixXd lower(room, room);
     Eigen::Index k = 0;
     for (std::size_t n = 0; n < slack.size(); ++n) {
       const std::size_t m = slack[n];
@@ -1078,7 +1079,7 @@ class FrameAnalysis {
         part.index = p;
         parts.push_back(part);
         const Eigen::Index j = k++;
-        if (k > lower.rows()) lower.conservativeResize(2 * k, 2 * k);
+        if (k > lower.rows()) lower.conservativeResize(2 * k, 2 * k);  // members of several parts
         const Eigen::VectorXd& zj = motion(part);
         for (Eigen::Index i = 0; i <= j; ++i) {
           double term = (i == j ? 1.0 : 0.0) - along(parts[static_cast<std::size_t>(i)], zj);
