@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <limits>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -208,6 +210,41 @@ class RowPacking {
     return !(std::fabs(at.front() - first) > tolerance || std::fabs(at.back() - last) > tolerance);
   }
 
+  // The largest gap Pack keeps packed to the left, as it would be worked out exactly: each place
+  // pushed on by every chain of neighbours before it, by their rooms and a gap between each two,
+  // and no further than its side (the last place no further than its own). Rounding may leave it a
+  // few digits off; nothing where no chain limits the gap.
+  std::optional<double> GapEstimate(double width, double side) const {
+    const std::vector<PlaceRoom>& rooms = rooms_;
+    const std::size_t n = rooms.size();
+    const double tolerance = 1e-9 * std::max(1.0, width);
+    const double first = side + rooms.front().left, last = width - side - rooms.back().right;
+    constexpr double none = -std::numeric_limits<double>::infinity();
+    // reach[k][l]: the furthest centre of place k at no gap, pushed on by a chain of l neighbours.
+    std::vector<std::vector<double>> reach(n, std::vector<double>(n + 1, none));
+    for (std::size_t k = 0; k < n; ++k) reach[k][0] = k == 0 ? first : k == n - 1 ? last : side + rooms[k].left;
+    std::optional<double> gap;
+    for (std::size_t k = 0; k < n; ++k) {
+      for (const Beside& beside : before_[k]) {
+        // Pack pushes from a neighbour as it stands then: one not yet pushed on stands where it starts.
+        const std::size_t chains = beside.other < k ? n : 1;
+        for (std::size_t l = 0; l + 1 <= n && l < chains; ++l) {
+          if (reach[beside.other][l] == none) continue;
+          reach[k][l + 1] = std::max(reach[k][l + 1], reach[beside.other][l] + beside.leftRoom + beside.rightRoom);
+        }
+      }
+      double most = width - side - rooms[k].right + tolerance;
+      if (k == 0) most = std::min(most, first + tolerance);
+      if (k == n - 1) most = std::min(most, last + tolerance);
+      for (std::size_t l = 1; l <= n; ++l) {
+        if (reach[k][l] == none) continue;
+        const double limit = (most - reach[k][l]) / static_cast<double>(l);
+        gap = gap ? std::min(*gap, limit) : limit;
+      }
+    }
+    return gap;
+  }
+
  private:
   // A place beside another on a stretch: the other's place among the rooms, the room the left one
   // of the two takes there to its right and the right one to its left.
@@ -230,11 +267,30 @@ std::pair<double, std::vector<double>> SpreadPlaces(double width, double side, c
   double low = -width, high = width;
   std::vector<double> tried;
   if (!packing.Pack(width, side, low, true, tried)) return {low, {}};
-  // Halved to the last digit a double holds.
-  for (int k = 0; k < 200; ++k) {
-    const double mid = (low + high) / 2;
-    if (!(low < mid && mid < high)) break;
-    (packing.Pack(width, side, mid, true, tried) ? low : high) = mid;
+  // The gaps the places keep run up to a largest one: it is the last digit a double holds below
+  // the first gap they cannot keep (below `width` at the most). Found from the gap worked out by
+  // the chains of neighbours, a digit at a time, where that is only a few digits off; else halved.
+  const auto fits = [&](double gap) { return packing.Pack(width, side, gap, true, tried); };
+  std::optional<double> found;
+  if (const std::optional<double> estimate = packing.GapEstimate(width, side); estimate && *estimate > low && *estimate < high) {
+    double gap = *estimate;
+    const bool up = fits(gap);
+    for (int step = 0; step < 64 && !found; ++step) {
+      const double next = std::nextafter(gap, up ? high : low);
+      if (!(low < next && next < high)) break;
+      if (fits(next) == up) gap = next;
+      else found = up ? gap : next;
+    }
+  }
+  if (found) {
+    low = *found;
+  } else {
+    // Halved to the last digit a double holds.
+    for (int k = 0; k < 200; ++k) {
+      const double mid = (low + high) / 2;
+      if (!(low < mid && mid < high)) break;
+      (fits(mid) ? low : high) = mid;
+    }
   }
   const std::vector<double> left = packing.Centres(width, side, low, true);
   const std::vector<double> right = packing.Centres(width, side, low, false);
