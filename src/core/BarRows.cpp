@@ -217,6 +217,9 @@ class RowPacking {
   std::optional<double> GapEstimate(double width, double side) const {
     const std::vector<PlaceRoom>& rooms = rooms_;
     const std::size_t n = rooms.size();
+    // A row holds a few places; more than these are left to the halving.
+    constexpr std::size_t MostPlaces = 64;
+    if (n < 2 || n > MostPlaces) return std::nullopt;
     const double tolerance = 1e-9 * std::max(1.0, width);
     const double first = side + rooms.front().left, last = width - side - rooms.back().right;
     constexpr double none = -std::numeric_limits<double>::infinity();
