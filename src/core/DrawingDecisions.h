@@ -202,6 +202,10 @@ struct TDrawingDecisions {
   int TightPlaces = 0;
   // Columns: the bar lines with their laps and their anchorage at the head.
   std::vector<TDecidedColumnLine> ColumnLines;
+  // Beams: the legs each third's stirrups are drawn with (span j's at 3 (j - 1), + 1, + 2), where a
+  // third has more than the closed stirrup's two; empty for two everywhere (and in decisions saved
+  // before more were drawn).
+  std::vector<int> StirrupLegs;
 
   // What the member was arranged from; none in decisions saved by earlier versions.
   std::optional<TDecisionInputs> Inputs;

@@ -7,6 +7,7 @@
 #include <numbers>
 #include <vector>
 
+#include "core/DrawingJobCapacities.h"
 #include "core/LongestRun.h"
 
 namespace quorvat {
@@ -134,6 +135,13 @@ class Check {
     // The least concrete, where the line gives it.
     Within(DrawnKey, 0, 8, d_.LeastOverBar, 0.0, depth);
     Within(DrawnKey, 0, 9, d_.LeastToStirrupInside, 0.0, depth);
+    // The stirrups' legs, three for each span where the lines give them, as many as are drawn.
+    if (!d_.StirrupLegs.empty()) {
+      OneEach(StirrupLegsKey, d_.StirrupLegs.size() / 3, Spans());
+      for (std::size_t k = 0; k < d_.StirrupLegs.size() && !misfit_; ++k) {
+        Within(StirrupLegsKey, k / 3, 3 + static_cast<int>(k % 3), d_.StirrupLegs[k], 2.0, MostDrawnStirrupLegs);
+      }
+    }
     // The column cages, one for each support where the line gives them, each within half its
     // support (or the member's depth, where the support was taken narrower).
     if (!d_.SupportTurns.empty()) OneEach(SupportTurnKey, d_.SupportTurns.size(), Supports());
@@ -295,6 +303,7 @@ class Check {
     if (!d_.LapNotes.empty()) Say(DecisionMisfit::Kind::NotOfColumn, LapNoteKey);
     if (!d_.SupportCages.empty()) Say(DecisionMisfit::Kind::NotOfColumn, SupportCagesKey);
     if (!d_.SupportTurns.empty()) Say(DecisionMisfit::Kind::NotOfColumn, SupportTurnKey);
+    if (!d_.StirrupLegs.empty()) Say(DecisionMisfit::Kind::NotOfColumn, StirrupLegsKey);
     const ColumnStance& st = d_.Stance;
     // The drawing's direction: a unit vector in plan, along +X (+Y where it runs across X).
     const double y = st.along.y;

@@ -28,6 +28,8 @@ inline constexpr char DrawnKey[] = "BTVE";
 inline constexpr char SupportCagesKey[] = "BTLONGCOT";
 // A beam's column at each support as it stands turned to the beam's line: its sizes and angle.
 inline constexpr char SupportTurnKey[] = "BTCOTXOAY";
+// A beam's stirrups drawn with more than two legs: one line a span, the legs of its three thirds.
+inline constexpr char StirrupLegsKey[] = "BTNHANH";
 inline constexpr char BeamLineKey[] = "BTDONG";
 inline constexpr char LapNoteKey[] = "BTNOIRA";
 inline constexpr char ColumnLineKey[] = "BTCOTTHEP";
@@ -41,7 +43,7 @@ inline constexpr char InputDemandKey[] = "BTAS";
 inline constexpr const char* DecisionKeys[] = {
     DecisionsKey, BeamBarKey,   ShortAnchorageKey, DirectionKey, SegmentKey,   JointKey,
     AxisLabelKey, TieLinksKey,  DrawnKey,          SupportCagesKey, SupportTurnKey, BeamLineKey,  LapNoteKey,   ColumnLineKey,
-    InputsKey,    InputSpanKey, InputSupportKey,   InputMaterialsKey, InputBarsKey, InputDemandKey};
+    InputsKey,    InputSpanKey, InputSupportKey,   InputMaterialsKey, InputBarsKey, InputDemandKey, StirrupLegsKey};
 
 // The first thing the decisions name that the member does not have.
 struct DecisionMisfit {

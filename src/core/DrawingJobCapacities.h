@@ -18,5 +18,7 @@ inline constexpr int MaxAxes = 200;
 inline constexpr int MaxBarLinesDrawn = 100;
 inline constexpr int MaxStirrupLinesDrawn = 100;
 inline constexpr int MaxBarListRows = 150;
+// The most legs a beam's stirrups are drawn with: the closed stirrup and an inner one.
+inline constexpr int MostDrawnStirrupLegs = 4;
 
 }  // namespace quorvat

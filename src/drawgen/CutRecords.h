@@ -135,6 +135,8 @@ struct StirrupZone {
   double Start = 0;  // beam: model x; column: level
   double End = 0;
   int32_t Spacing = 0;  // mm
+  int32_t Legs = 2;
+  int32_t InnerNumber = 0;  // the mark of its inner stirrup or link (Legs above 2)
 };
 
 // The beam form of the cut record: the working record of one beam cut from which equal
@@ -227,6 +229,8 @@ struct BeamCutSection {
   double StirrupZoneStart = 0;  // always 0 in a section
   double StirrupZoneEnd = 0;    // always 0 in a section
   int32_t StirrupSpacing = 0;
+  int32_t StirrupLegs = 2;      // with an inner stirrup (4) or a link (3) inside the closed one
+  int32_t InnerStirrupMark = 0;
 };
 
 // One distinct column cross-section. `Width` 0 marks a circular section whose diameter is `Depth`.

@@ -16,6 +16,7 @@ using quorvat::MaxSegments;
 using quorvat::MaxSpans;
 using quorvat::MaxStirrupLines;
 using quorvat::MaxStirrupLinesDrawn;
+using quorvat::MostDrawnStirrupLegs;
 
 // What the member records of one drawing can hold.
 inline constexpr int MaxBeams = 100;

@@ -558,6 +558,8 @@ class JobReader {
       stirrup.StartSpan = RoundHalfEven(numbers[4]);
       stirrup.EndPos = numbers[5];
       stirrup.EndSpan = RoundHalfEven(numbers[6]);
+      // A beam's stirrups of more than two legs give them last; older jobs draw two.
+      if (!column && numbers.Size() >= 7) stirrup.Legs = RoundHalfEven(numbers[7]);
       std::string fault = StirrupFault(stirrup, t, spanCount, column);
       if (fault.empty()) fault = StirrupPlaceFault(member, stirrup, t);
       // A diameter no number of a building reaches is said as such first.

@@ -268,6 +268,10 @@ std::string BarSpansFault(const BarLine& bar, int spanCount, bool column) {
 std::string StirrupFault(const BarLine& stirrup, int index, int spanCount, bool column) {
   const std::string named = "dòng cốt đai " + std::to_string(index);
   if (std::string fault = SpansFault(stirrup, named, spanCount, column); !fault.empty()) return fault;
+  if (stirrup.Legs < 2 || stirrup.Legs > MostDrawnStirrupLegs) {
+    return named + " có " + std::to_string(stirrup.Legs) + " nhánh; cốt đai dầm được vẽ với 2 đến " +
+           std::to_string(MostDrawnStirrupLegs) + " nhánh.";
+  }
   if (stirrup.Spacing > 0) return {};
   return named + " có khoảng cách " + std::to_string(stirrup.Spacing) + " mm; khoảng cách cốt đai phải lớn hơn 0.";
 }

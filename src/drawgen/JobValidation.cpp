@@ -78,7 +78,7 @@ bool CheckBeam(const dam_l_t& beam, Checker& check) {
   }
   if (!check.AtMost(beam.BarCount, MaxBarLinesDrawn, "số dòng thép") ||
       !check.AtMost(beam.StirrupCount, MaxStirrupLinesDrawn, "số dòng cốt đai") ||
-      !check.AtMost(static_cast<long long>(beam.BarCount) + beam.StirrupCount, MaxBarListRows,
+      !check.AtMost(static_cast<long long>(beam.BarCount) + beam.StirrupCount + BeamInnerStirrupPieces(beam), MaxBarListRows,
                     "tổng số dòng thép và cốt đai")) {
     return false;
   }

@@ -81,6 +81,11 @@ struct BarLine {
   // the middle (reinforcement/BarPlacement.h, MarkPlaces). Empty in older jobs, whose sections
   // spread a row's bars evenly in the order of the job.
   std::vector<int32_t> Places;
+  // A beam's stirrup line of a newer job: the legs its stirrups are drawn with (2 the closed
+  // stirrup alone, 3 with a single-leg link, 4 with an inner closed stirrup); older jobs give none
+  // and draw two. The mark of its inner stirrup or link, from the bar list.
+  int32_t Legs = 2;
+  int32_t InnerNumber = 0;
 
   int32_t StirrupDiameter() const { return Diameter; }
 };
@@ -223,6 +228,14 @@ struct cot_l_t {
 
 // The link pieces of a column's bar list before they merge: one for each tie line and each line
 // of links of its segment that holds a bar.
+// The stirrup lines of a beam drawn with more than two legs: each adds its inner stirrup or link
+// to the bar list.
+inline int BeamInnerStirrupPieces(const dam_l_t& beam) {
+  int pieces = 0;
+  for (int t = 1; t <= beam.StirrupCount; ++t) pieces += beam.Stirrups[t].Legs > 2 ? 1 : 0;
+  return pieces;
+}
+
 inline int ColumnLinkPieces(const cot_l_t& column) {
   int pieces = 0;
   for (int t = 1; t <= column.StirrupCount; ++t) {

@@ -239,6 +239,10 @@ void AddDecisionLines(std::vector<std::string>& lines, int n, const TDrawingDeci
       lines.push_back(SupportTurnKey + head + " " + Exact(turned.along) + " " + Exact(turned.across) + " " +
                       Exact(turned.angle));
     }
+    for (std::size_t k = 0; k + 2 < d.StirrupLegs.size(); k += 3) {
+      lines.push_back(StirrupLegsKey + head + " " + std::to_string(d.StirrupLegs[k]) + " " +
+                      std::to_string(d.StirrupLegs[k + 1]) + " " + std::to_string(d.StirrupLegs[k + 2]));
+    }
     for (const TDecidedBeamLine& l : d.BeamLines) {
       const TDecidedBeamBar& b = l.Piece;
       lines.push_back(BeamLineKey + head + " " + std::to_string(l.Mark) + " " + std::to_string(l.Count) + " " +
@@ -477,6 +481,14 @@ DecisionLineFault ReadDecisionLines(const std::vector<std::string>& lines, int c
       d->HasCovers = v[2] == 1.0;
       d->CoverTop = v[3];
       d->CoverBottom = v[4];
+    } else if (key == StirrupLegsKey) {
+      // One line a span, in order: the legs its thirds' stirrups are drawn with.
+      if (!d->Complete) return before(DrawnKey);
+      if (!numbers(3, 3, "3")) return *misread;
+      for (std::size_t k = 0; k < 3; ++k) {
+        if (!whole(v[k])) return wrongField(k + 3, TextId::ShouldBeWhole);
+        d->StirrupLegs.push_back(static_cast<int>(v[k]));
+      }
     } else if (key == SupportCagesKey) {
       // One line a support, in order: where the column's bars stand that the beam's bars end inside.
       if (!d->Complete) return before(DrawnKey);

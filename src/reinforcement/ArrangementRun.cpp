@@ -32,6 +32,7 @@
 #include "reinforcement/ReinforcementTexts.h"
 #include "reinforcement/ArrangedInputs.h"
 #include "reinforcement/SteppedBeamBars.h"
+#include "reinforcement/StirrupSpacing.h"
 #include "reinforcement/StockLengthSetting.h"
 #include "reinforcement/SupportRefresh.h"
 
@@ -235,7 +236,10 @@ std::string NoteLine(const std::string& name, const ArrangementNote& note, const
                          std::to_string(note.Smallest), std::to_string(note.Third)});
     case ArrangementProblem::StirrupsForDrawnLegs:
       return FormatText(ReinforcementText::StirrupsForDrawnLegs,
-                        {name, std::to_string(note.Diameter), std::to_string(note.Diameter)});
+                        {name, std::to_string(note.Diameter),
+                         FormatText(ReinforcementText::StirrupPlace,
+                                    {GetText(DrawingText::SpanWord), value, std::to_string(note.Third)}),
+                         std::to_string(note.Smallest), std::to_string(note.Smallest), std::to_string(note.Diameter)});
     case ArrangementProblem::TiesThickened:
       return FormatText(ReinforcementText::TiesThickened,
                         {name, value, std::to_string(note.Diameter), std::to_string(note.Smallest),
@@ -339,7 +343,11 @@ void ArrangeMemberOnce(Model& model, const JointMembers& index, TDetailingMember
       // anchored where its soffit steps, and an end that cannot be keeps it from the drawings.
       // A column's ties hold its largest bars: at least a quarter of them.
       if (column) RaiseColumnTies(member, work.notes);
+      // A beam's stirrups take the design's legs where its rows hold them (StirrupSpacing.h).
+      std::vector<int> legs;
+      if (!column) legs = LayStirrupLegs(member, work.demands, work.notes);
       member.Decisions = DecideDrawing(model, member, work.Stances(), stockLength);
+      member.Decisions->StirrupLegs = std::move(legs);
       // And what it was arranged from, for Export to compare with the model as it then stands.
       // The member's sections and supports were taken from the model before its bars were laid.
       member.Decisions->Inputs = ArrangedFromRefreshed(index, member, results);

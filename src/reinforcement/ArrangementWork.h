@@ -63,8 +63,9 @@ enum class ArrangementProblem {
   // was laid with, and those it would otherwise have taken (Smallest, mm, and Third). Not a
   // shortfall: the member is arranged.
   FewerLargerBars,
-  // Told, not short: the design asked stirrups of Diameter legs (value: the first span), laid at
-  // the spacing that gives their shear steel with the two legs drawn.
+  // Told, not short: the design asked stirrups of Diameter legs; at value's (span's) Third, the
+  // first such place, the rows hold no more than Smallest drawn legs, laid at the spacing that
+  // gives their shear steel with those.
   StirrupsForDrawnLegs,
   // Told, not short: the stirrups of a third (value span, Third) would stand closer than the least
   // spacing at the setting's Smallest diameter; laid of Diameter (mm).
@@ -134,6 +135,7 @@ struct SpanDemand {
   std::array<double, 3> StirrupArea{};
   int LeastStirrup = 0;
   std::array<double, 3> WidestStirrup{};
+  int DesignLegs = 0;  // the legs the design asked the stirrups of (the most of the span's settings)
 };
 
 // The stations of the span being prepared, joined along the span from its first support: any

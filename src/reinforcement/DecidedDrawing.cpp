@@ -198,7 +198,10 @@ std::vector<EditedMember> RedecideEditedMembers(Model& model,
     if (before != nullptr && n <= before->Count()) tight.places = TightPlacesOf(model, (*before)[n]);
     tightBefore.push_back(std::move(tight));
     std::optional<TDecisionInputs> inputs = std::move(member.Decisions->Inputs);
+    // The stirrups' legs were laid with the stirrups: an edit keeps them.
+    std::vector<int> legs = std::move(member.Decisions->StirrupLegs);
     member.Decisions = DecideDrawing(model, member, *index, stock);
+    member.Decisions->StirrupLegs = std::move(legs);
     if (inputs) inputs->Materials = DesignValuesOf(model, member).materials;
     member.Decisions->Inputs = std::move(inputs);
     edited.push_back(n);

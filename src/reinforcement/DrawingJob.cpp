@@ -32,6 +32,7 @@
 #include "core/DrawingJobCapacities.h"
 #include "reinforcement/DrawableMembers.h"
 #include "reinforcement/DrawingTexts.h"
+#include "reinforcement/StirrupSpacing.h"
 #include "reinforcement/StockLengthSetting.h"
 
 namespace quorvat {
@@ -195,7 +196,12 @@ class JobWriter {
     }
     Line("TCL " + std::to_string(bars.size()));
     for (const std::string& bar : bars) Line(bar);
-    lines_ = {static_cast<int>(bars.size()), 3 * spans, 0};
+    // The generator's list holds a piece for each stirrup line and each inner stirrup or link.
+    int inner = 0;
+    for (int j = 1; j <= spans; ++j) {
+      for (int t = 0; t < 3; ++t) inner += DrawnLegsAt(member, j, t) > DrawnStirrupLegs ? 1 : 0;
+    }
+    lines_ = {static_cast<int>(bars.size()), 3 * spans, inner};
     Stirrups(member);
     Placement(member, decided);
     std::vector<int> labelled;
@@ -340,9 +346,12 @@ class JobWriter {
       const TDetailingSpan& span = Span(member, j);
       for (int t = 0; t < 3; ++t) {
         const TStirrups& stirrups = span.Stirrups[static_cast<std::size_t>(t)];
+        // A beam's stirrups drawn with more legs than the closed stirrup's two say how many last;
+        // a line of two stays as older jobs wrote it.
+        const int legs = member.Kind == BeamKind ? DrawnLegsAt(member, j, t) : DrawnStirrupLegs;
         Line(Integer(stirrups.StirrupDiameter, 5) + Real(stirrups.StirrupSpacing * 10) +
              Length(ThirdBounds[t] * span.Length) + Integer(j, 3) + Length(ThirdBounds[t + 1] * span.Length) +
-             Integer(j, 3));
+             Integer(j, 3) + (legs > DrawnStirrupLegs ? Integer(legs, 3) : std::string()));
       }
     }
   }

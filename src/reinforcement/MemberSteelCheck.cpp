@@ -184,7 +184,7 @@ std::vector<ArrangementNote> CheckStirrups(const TDetailingMember& member, const
       if (!(laid.StirrupSpacing > 0.0)) continue;  // a member never arranged: WhyLeftOut
       ArrangementNote note{ArrangementProblem::StirrupsShort, s};
       note.Third = static_cast<int>(t) + 1;
-      const double area = DrawnStirrupLegs * StirrupLegArea(laid.StirrupDiameter) / laid.StirrupSpacing;
+      const double area = DrawnLegsAt(member, s, static_cast<int>(t)) * StirrupLegArea(laid.StirrupDiameter) / laid.StirrupSpacing;
       if (d.StirrupArea[t] > 0.0 && area < d.StirrupArea[t] * (1.0 - StirrupRoundOff)) {
         note.Required = 100.0 * d.StirrupArea[t];  // cm2/m
         note.Provided = 100.0 * area;

@@ -119,7 +119,7 @@ inline constexpr int CoversRaisedHeading = 18369;
 inline constexpr int CoverRaised = 18370;  // member, face, setting's cover (mm), laid (mm)
 inline constexpr int FaceEvery = 18371;    // a column's faces
 // The stirrups and ties as laid or as edited.
-inline constexpr int StirrupsForDrawnLegs = 18534;  // member, legs, legs
+inline constexpr int StirrupsForDrawnLegs = 18534;  // member, design legs, place, legs drawn (twice), design legs
 inline constexpr int StirrupsThickened = 18535;     // member, place, laid (mm), setting's (mm)
 inline constexpr int TiesThickened = 18536;         // member, segment, laid, setting's, largest bar (mm)
 inline constexpr int StirrupsTooClose = 18537;      // member, place, spacing (mm), setting's, thickest (mm)

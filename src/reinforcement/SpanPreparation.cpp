@@ -345,14 +345,9 @@ bool PrepareSpan(TDetailingMember& member, int s, ArrangementWork& work, bool be
     span.Stirrups[t].StirrupDiameter = static_cast<std::uint8_t>(laid.diameter);
   }
   demand.LeastStirrup = beam ? std::max(work.setting.StirrupDiameter, SmallestStirrupDiameter(depth)) : work.setting.StirrupDiameter;
-  if (work.setting.StirrupLegs > DrawnStirrupLegs &&
-      std::none_of(work.notes.begin(), work.notes.end(), [](const ArrangementNote& note) {
-        return note.Problem == ArrangementProblem::StirrupsForDrawnLegs;
-      })) {
-    ArrangementNote note{ArrangementProblem::StirrupsForDrawnLegs, s};
-    note.Diameter = work.setting.StirrupLegs;
-    work.notes.push_back(note);
-  }
+  // A beam's stirrups are laid for the legs its rows hold once its bars are laid (LayStirrupLegs);
+  // a column's ties keep the closed tie's two.
+  demand.DesignLegs = beam ? work.setting.StirrupLegs : 0;
   if (!beam) {
     // Every station of the segment: a column's faces about its second axis get the same bars over
     // the whole segment.

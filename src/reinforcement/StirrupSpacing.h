@@ -1,14 +1,21 @@
 // The stirrup spacing a third of a span is laid with: buildable steps within the limits.
 #pragma once
 
+#include <vector>
+
+#include "core/DetailingMemberRecord.h"
+
 namespace quorvat {
+
+struct ArrangementNote;
+struct SpanDemand;
 
 // Stirrups of an arranged member are never spaced wider than this, cm.
 inline constexpr double MaxArrangedStirrupSpacing = 20.0;
 // Nor closer than this, cm: concrete no longer passes between closer stirrups.
 inline constexpr double LeastStirrupSpacing = 5.0;
-// The legs the drawings give a beam's stirrup and a column's tie across each axis (a closed
-// stirrup); a design with more legs is laid closer (DrawnLegsSpacing).
+// The legs of a closed stirrup: a column's tie across each axis, a beam's stirrup where its rows
+// hold no inner legs; a design with more legs is then laid closer (DrawnLegsSpacing).
 inline constexpr int DrawnStirrupLegs = 2;
 // The thickest stirrup Arrange lays to keep the least spacing, mm.
 inline constexpr int ThickestLaidStirrup = 16;
@@ -39,6 +46,26 @@ struct ThirdStirrups {
   int diameter = 0;
   double spacing = 0.0;
 };
-ThirdStirrups LayThirdStirrups(double area, double limit, int least);
+// `legs` the legs drawn (the closed stirrup's two, or with an inner stirrup or link).
+ThirdStirrups LayThirdStirrups(double area, double limit, int least, int legs = DrawnStirrupLegs);
+
+// The legs a beam's stirrups are drawn with where the design asks `designLegs` and the outer rows
+// of the section hold `bottomBars` and `topBars` bars: four (the closed stirrup and an inner one
+// round the second bar from either end of both rows) where the design asks four or more and both
+// rows hold four bars or more; three (a single-leg link hooked round an inner bar of both rows)
+// where it asks three or more and both rows hold three or more; else two.
+int DrawnLegsFor(int designLegs, int bottomBars, int topBars);
+
+// A beam's stirrups laid, once its bars are, for the legs its rows hold at each third
+// (DrawnLegsFor at the third's middle, against each span's DesignLegs): the design's spacing where
+// they are the design's, closer where fewer (LayThirdStirrups, the stirrups thickened there
+// noted anew), with one StirrupsForDrawnLegs note at the first third drawn with fewer. Returns
+// the legs of each third (span j's at 3 (j - 1) ...), empty where all are two.
+std::vector<int> LayStirrupLegs(TDetailingMember& member, const std::vector<SpanDemand>& demands,
+                                std::vector<ArrangementNote>& notes);
+
+// The legs third `third` (0..2) of span `span` (from 1) of `member` is drawn with, as Arrange
+// decided them; two where it decided none.
+int DrawnLegsAt(const TDetailingMember& member, int span, int third);
 
 }  // namespace quorvat

@@ -172,6 +172,32 @@ TEST(JobReader, BeamBarLinesWithAndWithoutTheirBentUpLegs) {
   }
 }
 
+// A beam's stirrup line gives its legs last where they are more than two; a line without them (every
+// older job) draws two, and legs no drawing gives are refused with the line.
+TEST(JobReader, BeamStirrupLinesWithAndWithoutTheirLegs) {
+  const std::string older = "    8   150.000     0.000  1     1.980  1\r\n";
+  const struct {
+    const char* line;
+    int legs;
+  } read[] = {{"    8   150.000     0.000  1     1.980  1\r\n", 2},
+              {"    8   150.000     0.000  1     1.980  1  4\r\n", 4},
+              {"    8   150.000     0.000  1     1.980  1  3\r\n", 3},
+              {"    8   150.000     0.000  1     1.980  1  2\r\n", 2}};
+  for (const auto& c : read) {
+    const DrawingData data = ReadOk(ReadBeams, Replaced(Fixture("beams_only.dlt"), older, c.line));
+    EXPECT_EQ(data.Beams[1].Stirrups[1].Legs, c.legs) << c.line;
+    EXPECT_EQ(data.Beams[1].Stirrups[1].Spacing, 150) << c.line;
+    EXPECT_EQ(data.Beams[1].Stirrups[2].Legs, 2) << c.line;
+  }
+  for (const char* legs : {"1", "5", "0"}) {
+    const std::string message =
+        Refused(ReadBeams, Replaced(Fixture("beams_only.dlt"), older, std::string("    8   150.000     0.000  1     1.980  1  ") + legs + "\r\n"));
+    EXPECT_NE(message.find(std::string("dòng cốt đai 1 có ") + legs + " nhánh; cốt đai dầm được vẽ với 2 đến 4 nhánh."),
+              std::string::npos)
+        << message;
+  }
+}
+
 TEST(JobReader, LfLinesReadAsCrLfLines) {
   const DrawingData crlf = ReadOk(ReadBeams, Fixture("beams_only.dlt"));
   const DrawingData lf = ReadOk(ReadBeams, drawgentest::WithLf(Fixture("beams_only.dlt")));

@@ -1,14 +1,16 @@
-// Stirrups and ties as the design asked them: laid for the two legs the drawings give, thickened
+// Stirrups and ties as the design asked them: laid for the legs the drawings give, thickened
 // where they would stand closer than 50 mm, a column's ties at least a quarter of its largest bar,
 // stirrups edited by hand checked both ways, and the legs and shear steel kept for Export.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <regex>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ArrangementFixture.h"
@@ -75,6 +77,20 @@ TEST(StirrupSpacing, DrawnLegsAndThickerStirrups) {
   }
 }
 
+// The legs a beam's rows hold: an inner stirrup needs four bars in both outer rows, a link three;
+// never more than the design asks, nor than four.
+TEST(StirrupSpacing, TheLegsDrawnAreThoseTheRowsHold) {
+  const struct {
+    int design, bottom, top, drawn;
+  } cases[] = {
+      {4, 4, 4, 4}, {4, 5, 6, 4}, {4, 4, 3, 3}, {4, 2, 4, 2}, {3, 4, 4, 3}, {3, 3, 3, 3}, {3, 2, 3, 2},
+      {6, 6, 6, 4}, {2, 6, 6, 2}, {1, 4, 4, 2}, {0, 4, 4, 2},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(DrawnLegsFor(c.design, c.bottom, c.top), c.drawn) << c.design << " " << c.bottom << " " << c.top;
+  }
+}
+
 TEST(ColumnTies, AQuarterOfTheLargestBarFromTheBarTable) {
   const struct {
     int bar, tie;
@@ -89,13 +105,14 @@ class Stirrups : public ::testing::Test {
 
   // A 7.8 m beam, 30 x 60, whose design asks stirrups of `legs` legs of 8 mm at 150 mm near its
   // supports and at 300 mm in its middle.
-  void Beam(int legs, double endSpacing = 15.0, int stirrup = 8) {
-    setting = f.AddSetting("DAM", 14, 22, stirrup, "KDX");
+  // `bars` the range of its main bars and `area` what both faces ask all along (cm2).
+  void Beam(int legs, double endSpacing = 15.0, int stirrup = 8, std::pair<int, int> bars = {14, 22}, double area = 4.0) {
+    setting = f.AddSetting("DAM", bars.first, bars.second, stirrup, "KDX");
     f.model.ConcreteDesigns[setting].StirrupLegs = static_cast<std::uint8_t>(legs);
     f.Joints({0.0, 7.8});
     f.Member(1, 1, 2);
     f.model.Members[0].DesignName = "DAM";
-    std::vector<qvtest::StationSpec> stations = qvtest::EvenStations(7.8, 7, 4.0, 4.0, 30.0);
+    std::vector<qvtest::StationSpec> stations = qvtest::EvenStations(7.8, 7, area, area, 30.0);
     stations.front().stirrup = stations.back().stirrup = endSpacing;
     f.Record(1, setting, stations);
     f.WriteResults();
@@ -130,7 +147,13 @@ class Stirrups : public ::testing::Test {
 TEST_F(Stirrups, FourLegsAreLaidAsTheTwoDrawnNeedThemAndSaidSo) {
   Beam(4);
   const std::string said = Arrange();
-  EXPECT_NE(said.find(FormatText(ReinforcementText::StirrupsForDrawnLegs, {"B1", "4", "4"})), std::string::npos) << said;
+  // Rows of two bars hold no inner legs: said at the first third.
+  const std::string place = FormatText(ReinforcementText::StirrupPlace, {"span", "1", "1"});
+  EXPECT_NE(said.find(FormatText(ReinforcementText::StirrupsForDrawnLegs, {"B1", "4", place, "2", "2", "4"})),
+            std::string::npos)
+      << said;
+  ASSERT_TRUE(M().Decisions);
+  EXPECT_TRUE(M().Decisions->StirrupLegs.empty());
   const TDetailingSpan& span = M().Spans[0];
   for (int t : {0, 2}) {
     EXPECT_EQ(span.Stirrups[t].StirrupDiameter, 8);
@@ -298,12 +321,11 @@ TEST_F(Stirrups, ColumnTiesHoldAQuarterOfTheLargestBar) {
       << edited;
 }
 
-// The whole road for the legs: the sheet's stirrup zones, section callouts and schedule give 70 mm
-// where the design asked four legs of Ø8 at 150 mm (two drawn: 75 mm, set out at 70), read back
-// with an outside reader.
-TEST_F(Stirrups, TheSheetDrawsTheSpacingTheTwoLegsNeed) {
-  Beam(4);
-  Arrange();
+// Exports the arranged model and reads the sheet back with an outside reader (ezdxf): every text
+// in order, then for each section "SECTION <n> LEGS <k>", the stirrup legs drawn in it (the
+// upright steel lines under its title, within the 30 cm beam's width at 1:20, at least half as
+// long as the longest).
+std::string ExportedSheet(qvtest::ArrangementModel& f) {
   Model& model = f.model;
   model.ModelFileName = model.ModelBaseName + ".qvm";
   model.WorkFolder = qvtest::TestHome().string();
@@ -313,39 +335,138 @@ TEST_F(Stirrups, TheSheetDrawsTheSpacingTheTwoLegsNeed) {
   const DrawingExportEnd end =
       ExportDrawings(model, reporter, [&](const RunRequest& request) { return RunProgram(request, reporter); });
   ::unsetenv("QUORVAT_BATCH");
-  ASSERT_EQ(end, DrawingExportEnd::Drawn) << (reporter.messages.empty() ? "" : reporter.messages.back());
+  EXPECT_EQ(end, DrawingExportEnd::Drawn) << (reporter.messages.empty() ? "" : reporter.messages.back());
   fs::path drawing;
   for (const auto& entry : fs::directory_iterator(qvtest::TestHome()))
     if (entry.path().extension() == ".dxf") drawing = entry.path();
-  ASSERT_FALSE(drawing.empty()) << reporter.messages.back();
+  EXPECT_FALSE(drawing.empty());
+  if (drawing.empty()) return {};
+  const fs::path script = qvtest::TestHome() / "sheet.py";
+  EXPECT_TRUE(WriteTextLines(script.string(), SplitLines(R"(import re, sys, ezdxf
+msp = ezdxf.readfile(sys.argv[1]).modelspace()
+for e in msp.query("TEXT MTEXT DIMENSION"):
+    print(e.plain_text() if e.dxftype() == "MTEXT" else e.dxf.text)
+upright = []
+for line in msp.query("LINE"):
+    (x1, y1, _), (x2, y2, _) = line.dxf.start, line.dxf.end
+    if line.dxf.layer == "thep" and abs(x1 - x2) < 1e-6 and abs(y1 - y2) > 1e-6:
+        upright.append((x1, min(y1, y2), max(y1, y2)))
+for text in msp.query("TEXT"):
+    name = re.fullmatch(r"(?:%%u)?(\d+)-(\d+)(?:%%u)?", text.dxf.text)
+    if not name:
+        continue
+    at = text.dxf.align_point if text.dxf.halign else text.dxf.insert
+    under = [u for u in upright if abs(u[0] - at[0]) < 8.0 and at[1] - 60 < u[2] < at[1]]
+    if not under:
+        continue
+    longest = max(u[2] - u[1] for u in under)
+    print("SECTION %s LEGS %d" % (name.group(1), len({round(u[0], 3) for u in under if u[2] - u[1] > longest / 2})))
+)")));
   const fs::path texts = qvtest::TestHome() / "texts.txt";
   const std::string command =
-      "/usr/bin/python3 -c 'import sys, ezdxf\n"
-      "doc = ezdxf.readfile(sys.argv[1])\n"
-      "for e in doc.modelspace().query(\"TEXT MTEXT DIMENSION\"):\n"
-      "    print(e.plain_text() if e.dxftype() == \"MTEXT\" else e.dxf.text)' '" +
-      drawing.string() + "' >'" + texts.string() + "' 2>&1";
-  ASSERT_EQ(std::system(command.c_str()), 0) << qvtest::ReadBytes(texts);
-  const std::string read = qvtest::ReadBytes(texts);
-  // The stirrup zones along the beam, in order: 70 mm in the support thirds, 150 mm (the middle's
-  // 300 mm for four legs) between.
-  std::vector<std::string> zones;
-  const std::regex zone("([0-9]+)-%%c8a([0-9]+)");
+      "/usr/bin/python3 '" + script.string() + "' '" + drawing.string() + "' >'" + texts.string() + "' 2>&1";
+  EXPECT_EQ(std::system(command.c_str()), 0) << qvtest::ReadBytes(texts);
+  return qvtest::ReadBytes(texts);
+}
+
+// The stirrup zones along the beam, in order ("<length>-%%c8a<spacing>"): their spacings, and the
+// stirrups they hold (each zone's length over its spacing, half to even, as the schedule counts).
+struct Zones {
+  std::vector<std::string> spacings;
   int count = 0;
+};
+Zones ZonesOf(const std::string& read) {
+  Zones zones;
+  const std::regex zone("([0-9]+)-%%c8a([0-9]+)");
   for (const std::string& line : SplitLines(read)) {
     std::smatch m;
     if (!std::regex_match(line, m, zone)) continue;
-    zones.push_back(m[2]);
-    // The schedule counts each zone's length over its spacing, half to even.
-    count += static_cast<int>(std::nearbyint(std::stod(m[1]) / std::stod(m[2])));
+    zones.spacings.push_back(m[2]);
+    zones.count += static_cast<int>(std::nearbyint(std::stod(m[1]) / std::stod(m[2])));
   }
-  EXPECT_EQ(zones, (std::vector<std::string>{"70", "150", "70"})) << read;
-  // The sections' callouts: 1-1 at a support, 2-2 in the middle.
+  return zones;
+}
+
+// The whole road for the legs: the sheet's stirrup zones, section callouts and schedule give 70 mm
+// where the design asked four legs of Ø8 at 150 mm and the rows of two bars hold no inner legs
+// (two drawn: 75 mm, set out at 70), read back with an outside reader.
+TEST_F(Stirrups, TheSheetDrawsTheSpacingTheTwoLegsNeed) {
+  Beam(4);
+  Arrange();
+  const std::string read = ExportedSheet(f);
+  // 70 mm in the support thirds, 150 mm (the middle's 300 mm for four legs) between.
+  const Zones zones = ZonesOf(read);
+  EXPECT_EQ(zones.spacings, (std::vector<std::string>{"70", "150", "70"})) << read;
+  // The sections' callouts: 1-1 at a support, 2-2 in the middle; each section two legs.
   EXPECT_NE(read.find("%%c8\na70\n1-1\n"), std::string::npos) << read;
   EXPECT_NE(read.find("%%c8\na150\n2-2\n"), std::string::npos) << read;
+  EXPECT_NE(read.find("SECTION 1 LEGS 2\n"), std::string::npos) << read;
+  EXPECT_NE(read.find("SECTION 2 LEGS 2\n"), std::string::npos) << read;
   // The schedule's stirrup row: Ø8, its cut length, as many as the zones hold (37 + 17 + 38).
-  EXPECT_EQ(count, 92);
+  EXPECT_EQ(zones.count, 92);
   EXPECT_TRUE(std::regex_search(read, std::regex("\n8\n[0-9]+\n92\n"))) << read;
+}
+
+// A 30 x 60 beam of 7.8 m whose rows hold four Ø20 top and bottom (12 cm2 asked of each face, the
+// bars Ø20 only: 4 x 3.14 = 12.57 cm2) and whose design asks four legs of Ø8 at 150 mm near the
+// supports (4 x 0.503 / 15 = 0.134 cm2/cm) and at 300 mm in the middle: Arrange keeps the design's
+// 150 mm (200 mm in the middle, the arranged stirrups' widest) with four legs, says nothing of
+// them, and keeps the legs; the sheet draws an inner stirrup in each section, calls out "4 nhánh"
+// and schedules the inner stirrups as a row of their own: with no design cover the stirrup stands
+// 25 mm in, 250 x 550 mm, cut 2 x (250 + 550) + 120 = 1720 mm; the inner one a third as wide,
+// 2 x (83.3 + 550) + 120 = 1386.7 mm, written 1387; as many of each.
+TEST_F(Stirrups, FourLegsOfTheDesignAreDrawnWhereTheRowsHoldThem) {
+  Beam(4, 15.0, 8, {20, 20}, 12.0);
+  const std::string said = Arrange();
+  EXPECT_EQ(said.find(GetText(ReinforcementText::StirrupsLaidHeading)), std::string::npos) << said;
+  const TDetailingSpan& span = M().Spans[0];
+  const double spacings[] = {15.0, 20.0, 15.0};
+  for (int t = 0; t < 3; ++t) {
+    EXPECT_EQ(span.Stirrups[t].StirrupDiameter, 8) << t;
+    EXPECT_DOUBLE_EQ(span.Stirrups[t].StirrupSpacing, spacings[t]) << t;
+  }
+  ASSERT_TRUE(M().Decisions);
+  EXPECT_EQ(M().Decisions->StirrupLegs, (std::vector<int>{4, 4, 4}));
+
+  // The legs reach the side file and read back; the job's stirrup lines give them last.
+  const std::string base = (qvtest::TestHome() / "saved").string();
+  const std::vector<std::string> lines = DrawingElementLines(f.model);
+  EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                          [](const std::string& line) { return line.rfind(StirrupLegsKey, 0) == 0; }),
+            1);
+  ASSERT_TRUE(WriteTextLines(base + ".dnv", lines));
+  qvtest::WriteBytes(base + ".dam", DetailingMemberFileBytes(f.model));
+  M().Decisions.reset();
+  qvtest::RecordingReporter reporter;
+  ASSERT_TRUE(ReadDetailingSideFiles(f.model, base, reporter)) << reporter.messages[0];
+  ASSERT_TRUE(M().Decisions);
+  EXPECT_EQ(M().Decisions->StirrupLegs, (std::vector<int>{4, 4, 4}));
+
+  // The stirrups edited to 8 mm at 300 mm are short with four legs drawn as well: 4 x 0.503 / 30
+  // = 6.70 cm2/m where 13.40 is asked.
+  {
+    const std::string edited = Edit(1, 8, 30.0);
+    const std::string place = FormatText(ReinforcementText::StirrupPlace, {"span", "1", "1"});
+    EXPECT_NE(edited.find(FormatText(ReinforcementText::StirrupsShort, {"B1", place, "6.70", "13.40"})),
+              std::string::npos)
+        << edited;
+    EXPECT_EQ(M().Decisions->StirrupLegs, (std::vector<int>{4, 4, 4}));
+    Edit(1, 8, 15.0);
+    ASSERT_EQ(M().Arranged, MemberArranged);
+  }
+
+  const std::string read = ExportedSheet(f);
+  const Zones zones = ZonesOf(read);
+  EXPECT_EQ(zones.spacings, (std::vector<std::string>{"150", "200", "150"})) << read;
+  EXPECT_NE(read.find("SECTION 1 LEGS 4\n"), std::string::npos) << read;
+  EXPECT_NE(read.find("SECTION 2 LEGS 4\n"), std::string::npos) << read;
+  // The callouts: the diameter, the spacing, the legs, the inner stirrup's mark, the title.
+  EXPECT_TRUE(std::regex_search(read, std::regex("%%c8\na150\n4 nh[^\n]*\n[0-9]+\n1-1\n"))) << read;
+  EXPECT_TRUE(std::regex_search(read, std::regex("%%c8\na200\n4 nh[^\n]*\n[0-9]+\n2-2\n"))) << read;
+  // The schedule: the stirrups and the inner stirrups, each row Ø8, its cut length and count.
+  const std::string count = std::to_string(zones.count);
+  EXPECT_TRUE(std::regex_search(read, std::regex("\n8\n1720\n" + count + "\n"))) << read;
+  EXPECT_TRUE(std::regex_search(read, std::regex("\n8\n1387\n" + count + "\n"))) << read;
 }
 
 }  // namespace

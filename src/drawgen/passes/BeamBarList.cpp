@@ -96,6 +96,19 @@ BarListRow BeamStirrupPiece(const dam_l_t& b, const BarLine& stirrup, int number
   return row;
 }
 
+BarListRow BeamInnerStirrupPiece(const dam_l_t& b, const BarLine& stirrup, int number) {
+  BarListRow row = BeamStirrupPiece(b, stirrup, number);
+  if (stirrup.Legs == 3) {
+    row.Shape = ShapeTieLink;
+    row.StirrupWidth = 0;
+    row.TotalLength = (1000 * row.RunLength + row.StartLeg) / 1000;
+  } else {
+    row.StirrupWidth /= 3;
+    row.TotalLength = (2000 * (row.RunLength + row.StirrupWidth) + row.StartLeg) / 1000;
+  }
+  return row;
+}
+
 double StirrupHookAllowance(int diameter) {
   if (diameter == 6) return 100;
   if (diameter == 8 || diameter == 10) return 120;
@@ -104,22 +117,33 @@ double StirrupHookAllowance(int diameter) {
 
 void BuildBeamBarList(DrawingData& data, int beam) {
   dam_l_t& b = data.Beams[beam];
-  assert(b.BarCount + b.StirrupCount <= MaxBarListRows);
+  assert(b.BarCount + b.StirrupCount + BeamInnerStirrupPieces(b) <= MaxBarListRows);
 
   std::vector<Piece> bars;
   for (int k = 1; k <= b.BarCount; ++k) bars.push_back({BeamBarPiece(b, b.Bars[k], k), 0});
   std::vector<Piece> stirrups;
   for (int t = 1; t <= b.StirrupCount; ++t) stirrups.push_back({BeamStirrupPiece(b, b.Stirrups[t], b.BarCount + t), 0});
+  // The inner stirrups and links of lines drawn with more than two legs, rows of their own.
+  std::vector<Piece> inner;
+  for (int t = 1; t <= b.StirrupCount; ++t) {
+    if (b.Stirrups[t].Legs > 2) inner.push_back({BeamInnerStirrupPiece(b, b.Stirrups[t], 0), 0});
+  }
 
   // Stirrups of one beam repeat the same sum of the same span values, so equal ones are equal exactly.
   Merge(bars, BarLengthTolerance);
   Merge(stirrups, 0);
+  Merge(inner, 0);
 
   b.BarListCount = 0;
   const std::vector<int32_t> barMarks = AppendRows(b, bars);
   const std::vector<int32_t> stirrupMarks = AppendRows(b, stirrups);
+  const std::vector<int32_t> innerMarks = AppendRows(b, inner);
   for (int k = 1; k <= b.BarCount; ++k) b.Bars[k].Number = barMarks[static_cast<size_t>(k - 1)];
   for (int t = 1; t <= b.StirrupCount; ++t) b.Stirrups[t].Number = stirrupMarks[static_cast<size_t>(t - 1)];
+  std::size_t n = 0;
+  for (int t = 1; t <= b.StirrupCount; ++t) {
+    if (b.Stirrups[t].Legs > 2) b.Stirrups[t].InnerNumber = innerMarks[n++];
+  }
 }
 
 }  // namespace quorvat::drawgen

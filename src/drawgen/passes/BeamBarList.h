@@ -30,6 +30,11 @@ double StirrupHookAllowance(int diameter);
 BarListRow BeamBarPiece(const dam_l_t& beam, const BarLine& bar, int number);
 // The piece of stirrup line `stirrup`: a closed stirrup of its span's sizes with its hook allowance.
 BarListRow BeamStirrupPiece(const dam_l_t& beam, const BarLine& stirrup, int number);
+// The inner piece of a stirrup line drawn with more than two legs, as many as its stirrups: for
+// three legs a single-leg link over the stirrup's height with a hook at each end, for four an
+// inner closed stirrup as high as the outer one and a third of its width (the four legs at equal
+// spacing across the section).
+BarListRow BeamInnerStirrupPiece(const dam_l_t& beam, const BarLine& stirrup, int number);
 
 // Fills the beam's BarList and BarListCount and sets the Number of every bar and stirrup line to
 // the mark of the row its piece ended in: the distinct bar pieces in the order of their first

@@ -15,6 +15,7 @@
 #include "drawgen/passes/BeamElevationMarks.h"
 #include "drawgen/passes/BeamSectionParts.h"
 #include "drawgen/passes/BeamSectionPlacing.h"
+#include "drawgen/passes/ColumnCrossSections.h"
 #include "drawgen/passes/ElevationGeometry.h"
 
 namespace quorvat::drawgen {
@@ -73,6 +74,29 @@ void DrawStirrup(DrawContext& context) {
   const auto& y = data.BeamSectionY2;
   constexpr Segment sides[] = {{1, 2}, {2, 4}, {3, 4}, {1, 3}};
   for (const Segment& s : sides) ViewDxfLine(context.file, layer, x[s.from], y[s.from], x[s.to], y[s.to]);
+}
+
+// The legs inside the closed stirrup of a section drawn with more: for four an inner closed
+// stirrup as high as the outer one and a third of its width, in the middle (the four legs at equal
+// spacing across); for three a single-leg link over the stirrup's height, hooked round the middle
+// bar of a row of an odd count, else round the bar a third of the way across.
+void DrawInnerStirrup(DrawContext& context, const BeamCutSection& section) {
+  const DrawingData& data = context.data;
+  const auto& x = data.BeamSectionX2;
+  const auto& y = data.BeamSectionY2;
+  const double width = x[2] - x[1];
+  if (section.StirrupLegs >= 4) {
+    const double left = x[1] + width / 3, right = x[1] + 2 * width / 3;
+    const std::string& layer = data.LayerName[2];
+    ViewDxfLine(context.file, layer, left, y[1], right, y[1]);
+    ViewDxfLine(context.file, layer, right, y[1], right, y[3]);
+    ViewDxfLine(context.file, layer, left, y[3], right, y[3]);
+    ViewDxfLine(context.file, layer, left, y[1], left, y[3]);
+  } else if (section.StirrupLegs == 3) {
+    const double at = BottomRowBarCount(section) % 2 == 1 ? x[1] + width / 2 : x[1] + width / 3;
+    const double hook = LinkHookDiameters * section.StirrupDiameter / data.SectionScale;
+    DrawTieLink(context, {at, y[1]}, {at, y[3]}, {1, 0}, hook);
+  }
 }
 
 double SectionUnits(const DrawingData& data) {
@@ -218,6 +242,7 @@ void ComputeCombinedBeamSectionPoints(DrawingData& data, int section) {
 void DrawSection(DrawContext& context, const BeamCutSection& section, int number) {
   DrawOutline(context, section);
   DrawStirrup(context);
+  DrawInnerStirrup(context, section);
 
   const bool topPair = section.TopMiddleBar.Count > 0 && section.TopIntermediateBars.Count > 0;
   const bool bottomPair = section.BottomMiddleBar.Count > 0 && section.BottomIntermediateBars.Count > 0;
@@ -248,7 +273,8 @@ void DrawSection(DrawContext& context, const BeamCutSection& section, int number
   const double u = SectionUnits(context.data);
   const double clearance =
       (section.Depth / 2 - (section.RightSlabTop + section.RightSlabThickness)) * u;
-  DrawBeamStirrupCallout(context, section.StirrupDiameter, section.StirrupMark, section.StirrupSpacing, clearance);
+  DrawBeamStirrupCallout(context, section.StirrupDiameter, section.StirrupMark, section.StirrupSpacing, clearance,
+                         section.StirrupLegs, section.InnerStirrupMark);
   const std::string n = std::to_string(number);
   DrawBeamSectionTitle(context, n + "-" + n, SectionCalloutsAbove(section));
 }

@@ -36,7 +36,10 @@ namespace {
 // A bar's run as its row writes it: with legs, the cut length less the legs as the sketch writes
 // them, so that the sketch's parts add up to the cut length to the millimetre.
 std::string RunText(const BarListRow& row) {
-  if (row.Shape == ShapeClosedStirrup || (row.StartLeg == 0 && row.EndLeg == 0)) return WholeMillimetres(row.RunLength);
+  // A stirrup's and a link's hooks are written on their sketch (mm): the run is the straight part.
+  if (row.Shape == ShapeClosedStirrup || row.Shape == ShapeTieLink || (row.StartLeg == 0 && row.EndLeg == 0)) {
+    return WholeMillimetres(row.RunLength);
+  }
   const auto mm = [](double metres) { return std::round(metres * 1000); };
   return GeneralNumber(mm(row.TotalLength) - mm(row.StartLeg) - mm(row.EndLeg));
 }

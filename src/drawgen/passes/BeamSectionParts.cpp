@@ -264,6 +264,17 @@ void BarLineCallout(DrawContext& context, const BarSlot& bars, double from, doub
 
 }  // namespace
 
+int BottomRowBarCount(const BeamCutSection& section) {
+  if (section.AllBars.Count == 0) {
+    return section.BottomCornerBars.Count + section.BottomMiddleBar.Count + section.BottomIntermediateBars.Count;
+  }
+  int n = 0;
+  for (int i = 0; i < section.AllBars.Count; ++i) {
+    n += section.AllBars[i].Row == BottomRowKind ? section.AllBars[i].Bars.Count : 0;
+  }
+  return n;
+}
+
 double SectionCalloutsAbove(const BeamCutSection& section) {
   const int n = LinesInRow(section.AllBars, TopRowKind);
   return n == 0 ? 0 : FirstLevelGap + (n - 1) * LevelPitch + MarkCircleRadius;
@@ -553,7 +564,8 @@ void DrawBarGroup(DrawContext& context, BarGroup group, int diameter, int mark, 
   SectionText(context, text, label, layout.label, SectionTextHeight);
 }
 
-void DrawBeamStirrupCallout(DrawContext& context, int diameter, int mark, int spacing, double clearance) {
+void DrawBeamStirrupCallout(DrawContext& context, int diameter, int mark, int spacing, double clearance, int legs,
+                            int innerMark) {
   const Frame f = CurrentFrame(context.data);
   const std::string& text = context.data.LayerName[3];
   const std::string t1 = "%%c" + std::to_string(diameter);
@@ -565,6 +577,15 @@ void DrawBeamStirrupCallout(DrawContext& context, int diameter, int mark, int sp
   MarkCircle(context, context.data.LayerName[3], mark, {start + 2 * L2 + MarkCircleRadius, ym});
   SectionText(context, text, t1, {start + L2, ym + StirrupTextOffset}, SectionTextHeight);
   SectionText(context, text, t2, {start + L2, ym - StirrupTextOffset}, SectionTextHeight);
+  if (legs <= 2) return;
+  // Stirrups of more legs: how many under the spacing ("4 nhánh"), and the inner stirrup's or
+  // link's mark in a circle after the stirrup's.
+  // Its left end under the spacing's, clear of the section's side.
+  const std::string t3 = std::to_string(legs) + " nha/snh";
+  SectionText(context, text, t3, {start + LabelCharWidth * static_cast<double>(t3.size() - 2) / 2, ym - 3 * StirrupTextOffset},
+              SectionTextHeight);
+  const double inner = start + 2 * L2 + 3 * MarkCircleRadius;
+  if (innerMark != 0) MarkCircle(context, context.data.LayerName[3], innerMark, {inner, ym});
 }
 
 double BeamSectionTitleRise(const DrawingData& data, double callouts) {

@@ -83,13 +83,17 @@ void DrawSectionBarLines(DrawContext& context, const BeamCutSection& section);
 // How far (drawing units) the callouts of a section reach above its top edge and below its bottom
 // edge: the title and the width dimension stand beyond them.
 double SectionCalloutsAbove(const BeamCutSection& section);
+// The bars of a section's bottom outer row.
+int BottomRowBarCount(const BeamCutSection& section);
 double SectionCalloutsBelow(const BeamCutSection& section);
 
 // The stirrup's callout off the middle of its right side: "%%c" and the diameter above the line,
 // "a" and the spacing below it, the mark in a circle at its end. `clearance` is the distance in
 // drawing units from the right slab's underside down to mid-depth; below 4 units the callout
-// starts further out, clear of the slab's cut.
-void DrawBeamStirrupCallout(DrawContext& context, int diameter, int mark, int spacing, double clearance);
+// starts further out, clear of the slab's cut. Stirrups of more than two `legs` say how many
+// ("4 nhánh") under the spacing, and the inner stirrup's or link's mark follows in a circle.
+void DrawBeamStirrupCallout(DrawContext& context, int diameter, int mark, int spacing, double clearance, int legs = 2,
+                            int innerMark = 0);
 
 // The section's name underlined, centred 15 units above the middle of its top edge, or higher
 // when the callouts above the section reach further (`callouts`, drawing units above the edge).

@@ -138,7 +138,7 @@ bool SameBeamSection(const BeamCutRecord& a, const BeamCutRecord& b) {
   if (!(a.AllBars == b.AllBars) || !(a.Placement == b.Placement) || !(a.StirrupAt == b.StirrupAt)) return false;
   // The zones of one stirrup piece at different spacings share a mark: the spacing tells them apart.
   return a.Stirrup.Number == b.Stirrup.Number && a.Stirrup.Diameter == b.Stirrup.Diameter &&
-         a.Stirrup.Spacing == b.Stirrup.Spacing;
+         a.Stirrup.Spacing == b.Stirrup.Spacing && a.Stirrup.Legs == b.Stirrup.Legs;
 }
 
 BeamCutSection SummariseBeamCut(const BeamCutRecord& record) {
@@ -164,6 +164,8 @@ BeamCutSection SummariseBeamCut(const BeamCutRecord& record) {
   section.StirrupMark = record.Stirrup.Number;
   section.StirrupDiameter = record.Stirrup.Diameter;
   section.StirrupSpacing = record.Stirrup.Spacing;
+  section.StirrupLegs = record.Stirrup.Legs;
+  section.InnerStirrupMark = record.Stirrup.InnerNumber;
   return section;
 }
 

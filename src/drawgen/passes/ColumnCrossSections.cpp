@@ -479,8 +479,6 @@ std::string TurnText(double degrees) {
 
 namespace {
 
-// A link's hooks turn this many of its diameters in from the tie, at 45 degrees.
-constexpr double LinkHookDiameters = 6.0;
 // The link callouts leave the section this far beyond its outline.
 constexpr double LinkCalloutReach = 6.0;
 // The longest text of a link's callout, for the room it takes.
@@ -496,8 +494,9 @@ std::vector<Point2> HeldBars(const Point2& first, const Point2& last, const Colu
   return held;
 }
 
-// One link between the tie's legs at a and b (its hooks bend towards `inward`), drawn on the steel layer.
-void Link(DrawContext& context, const Point2& a, const Point2& b, const Point2& inward, double hook) {
+}  // namespace
+
+void DrawTieLink(DrawContext& context, const Point2& a, const Point2& b, const Point2& inward, double hook) {
   const std::string& layer = context.data.LayerName[2];
   Line(context, layer, a, b);
   const double h = hook / std::numbers::sqrt2;
@@ -508,6 +507,8 @@ void Link(DrawContext& context, const Point2& a, const Point2& b, const Point2& 
   Line(context, layer, a, {a.x + (u.x + inward.x) * h, a.y + (u.y + inward.y) * h});
   Line(context, layer, b, {b.x + (-u.x + inward.x) * h, b.y + (-u.y + inward.y) * h});
 }
+
+namespace {
 
 // The callout of a section's links: "%%c<d>a<s>" on a line from `from` out to `to` and on to the
 // right along the text, the links' mark in a circle at its end.
@@ -553,11 +554,11 @@ void DrawColumnLinks(DrawContext& context, const ColumnCutSection& section) {
   };
   // Links across the width: the callout leaves the last one's top end.
   const auto across = AcrossLinkPoints(f, section.AcrossLinks);
-  for (const auto& [a, b] : across) Link(context, a, b, {1, 0}, hook);
+  for (const auto& [a, b] : across) DrawTieLink(context, a, b, {1, 0}, hook);
   if (!across.empty()) callout(across.back()[0], section.AcrossLinks);
   // Links across the depth: the callout leaves the top one's right end.
   const auto side = SideLinkPoints(f, section.SideLinks);
-  for (const auto& [a, b] : side) Link(context, a, b, {0, -1}, hook);
+  for (const auto& [a, b] : side) DrawTieLink(context, a, b, {0, -1}, hook);
   if (!side.empty()) callout(side.front()[1], section.SideLinks);
 }
 

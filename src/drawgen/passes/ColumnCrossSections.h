@@ -85,6 +85,12 @@ std::string TurnText(double degrees);
 std::vector<std::array<Point2, 2>> SideLinkPoints(const ColumnSectionFrame& frame, const ColumnLinks& links);
 std::vector<std::array<Point2, 2>> AcrossLinkPoints(const ColumnSectionFrame& frame, const ColumnLinks& links);
 void DrawColumnLinks(DrawContext& context, const ColumnCutSection& section);
+
+// A link's hooks turn this many of its diameters in from the tie, at 45 degrees.
+inline constexpr double LinkHookDiameters = 6.0;
+// One link between the stirrup's or tie's legs at a and b (its hooks bend towards `inward`), drawn
+// on the steel layer.
+void DrawTieLink(DrawContext& context, const Point2& a, const Point2& b, const Point2& inward, double hook);
 // The stirrup's "%%c<d>a<s>" on a line leftwards from (x, y), its mark in a circle at the end.
 void DrawStirrupCallout(DrawContext& context, int mark, int diameter, int spacing, double x, double y);
 

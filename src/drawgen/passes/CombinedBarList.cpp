@@ -29,6 +29,9 @@ std::vector<BarListRow> BeamPieces(const dam_l_t& b) {
   std::vector<BarListRow> pieces;
   for (int k = 1; k <= b.BarCount; ++k) pieces.push_back(BeamBarPiece(b, b.Bars[k], k));
   for (int t = 1; t <= b.StirrupCount; ++t) pieces.push_back(BeamStirrupPiece(b, b.Stirrups[t], b.BarCount + t));
+  for (int t = 1; t <= b.StirrupCount; ++t) {
+    if (b.Stirrups[t].Legs > 2) pieces.push_back(BeamInnerStirrupPiece(b, b.Stirrups[t], 0));
+  }
   return pieces;
 }
 
@@ -64,6 +67,9 @@ void WriteMarks(MemberTable& members, int count, const std::vector<int32_t>& mar
     auto& member = members[i];
     for (int k = 1; k <= member.BarCount; ++k) member.Bars[k].Number = marks[n++];
     for (int t = 1; t <= member.StirrupCount; ++t) member.Stirrups[t].Number = marks[n++];
+    for (int t = 1; t <= member.StirrupCount; ++t) {
+      if (member.Stirrups[t].Legs > 2) member.Stirrups[t].InnerNumber = marks[n++];
+    }
   }
 }
 

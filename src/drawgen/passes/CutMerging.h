@@ -22,11 +22,12 @@ StirrupZone CutStirrup(const LineTable& lines, int count, double at, ZoneTable& 
     const BarLine& line = lines[k];
     StirrupZone& zone = zones[k];
     zone = {line.Number, line.StirrupDiameter(), position(line.StartSpan, line.StartPos),
-            position(line.EndSpan, line.EndPos), line.Spacing};
+            position(line.EndSpan, line.EndPos), line.Spacing, line.Legs, line.InnerNumber};
     if (zone.Start <= at && at < zone.End) chosen = k;
   }
   if (count == 0) return {};
-  return {zones[chosen].Number, zones[chosen].Diameter, 0, 0, zones[chosen].Spacing};
+  return {zones[chosen].Number, zones[chosen].Diameter, 0, 0, zones[chosen].Spacing, zones[chosen].Legs,
+          zones[chosen].InnerNumber};
 }
 
 // Cuts 1..`count` of `cuts` (each with a `Number`) and their working records (each with a
