@@ -111,11 +111,14 @@ double Bs8110EnhancedShearStress(double vc, double shear, double axial, double m
   return vc + 0.6 * axial * ratio / (b * h);
 }
 
-StirrupDesign Bs8110ColumnLinks(double shear, double axial, double moment, double b, double h, double d,
-                                double tensionSteel, int legs, int diameter, const Bs8110Strengths& s) {
+namespace {
+
+// Links of a column as Bs8110ColumnLinks, `area` the gross section the axial stress is taken on.
+StirrupDesign ColumnLinks(double shear, double axial, double moment, double b, double h, double area, double d,
+                          double tensionSteel, int legs, int diameter, const Bs8110Strengths& s) {
   using Outcome = StirrupDesign::Outcome;
   const double vc = Bs8110ConcreteShearStress(tensionSteel, b, d, s);
-  const double enhanced = Bs8110EnhancedShearStress(vc, shear, axial, moment, b, h);
+  const double enhanced = Bs8110EnhancedShearStress(vc, shear, axial, moment, area / h, h);
   StirrupDesign out = LinksWithConcreteStress(shear, b, d, enhanced, legs, diameter, s);
   // A compressed column whose eccentricity M/N stays within 0.6 h needs no links for shear while v
   // stays within the strut's limit: the ties the bars ask are enough.
@@ -125,6 +128,20 @@ StirrupDesign Bs8110ColumnLinks(double shear, double axial, double moment, doubl
     out.spacing = LinkSpacingShare * d;
   }
   return out;
+}
+
+}  // namespace
+
+StirrupDesign Bs8110ColumnLinks(double shear, double axial, double moment, double b, double h, double d,
+                                double tensionSteel, int legs, int diameter, const Bs8110Strengths& s) {
+  return ColumnLinks(shear, axial, moment, b, h, b * h, d, tensionSteel, legs, diameter, s);
+}
+
+StirrupDesign Bs8110CircularColumnLinks(double shear, double axial, double moment, double diameter, double side,
+                                        double d, double tensionSteel, int legs, int linkDiameter,
+                                        const Bs8110Strengths& s) {
+  return ColumnLinks(shear, axial, moment, side, diameter, std::numbers::pi * diameter * diameter / 4.0, d,
+                     tensionSteel, legs, linkDiameter, s);
 }
 
 double Bs8110ColumnMoment(double axial, double moment, const ColumnSection& c, double leastSide) {

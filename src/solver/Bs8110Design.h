@@ -56,6 +56,14 @@ double Bs8110EnhancedShearStress(double vc, double shear, double axial, double m
 StirrupDesign Bs8110ColumnLinks(double shear, double axial, double moment, double b, double h, double d,
                                 double tensionSteel, int legs, int diameter, const Bs8110Strengths& s);
 
+// Links of a solid circle of `diameter` (cm) as Bs8110ColumnLinks, the shear carried by its
+// inscribed square of `side` (b, with `d` its effective depth and `tensionSteel` the bars of a
+// quarter of the circle), the axial compression taken on the circle's own area and its diameter
+// the depth h of V h / M and of the waiver for small M/N.
+StirrupDesign Bs8110CircularColumnLinks(double shear, double axial, double moment, double diameter, double side,
+                                        double d, double tensionSteel, int legs, int linkDiameter,
+                                        const Bs8110Strengths& s);
+
 // The design moment of a column section about one axis (kG cm): the moment with the additional
 // moment N au of a slender column (le/h above 10: au = (le/b')^2 / 2000 h, the factor K taken as 1,
 // b' the smaller side `least`), and at least N emin, emin = 0.05 h and at most 2 cm.

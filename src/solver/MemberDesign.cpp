@@ -6,6 +6,7 @@
 #include <cmath>
 #include <numbers>
 #include <optional>
+#include <utility>
 
 #include "core/ColumnEndFixity.h"
 #include "core/MaterialLibrary.h"
@@ -486,12 +487,11 @@ void RaiseForBiaxialBending(const DesignContext& ctx, const std::vector<Combined
 
 // The column steel of a station under BS 8110, about each axis: the design moment with the
 // additional moment of a slender column, raised for biaxial bending by the code's factor beta.
-// The links of a BS 8110 rectangular column about one axis at a station: for each combination its
-// shear (forces[shear]) with its compression and moment (forces[moment]); the one asking the
-// closest links, a strut failure or a want of stirrups before all, governs and gives `shearKg`.
-StirrupDesign Bs8110ColumnStationLinks(const DesignContext& ctx, const std::vector<CombinedForces>& sets, std::size_t shear,
-                                       std::size_t moment, double b, double h, double a, double steel,
-                                       const TTKeBT& def, const Bs8110Strengths& bs, double& shearKg) {
+// The links of a BS 8110 column at a station: `linksOf` gives each combination's shear (kG) and
+// the links it asks; the one asking the closest links, a strut failure or a want of stirrups
+// before all, governs and gives `shearKg`.
+template <typename LinksOf>
+StirrupDesign Bs8110GoverningLinks(const std::vector<CombinedForces>& sets, const LinksOf& linksOf, double& shearKg) {
   using Outcome = StirrupDesign::Outcome;
   const auto rank = [](Outcome o) {
     return o == Outcome::StrutCrushes ? 3 : o == Outcome::NoStirrups ? 2 : o == Outcome::Stirrups ? 1 : 0;
@@ -499,9 +499,7 @@ StirrupDesign Bs8110ColumnStationLinks(const DesignContext& ctx, const std::vect
   StirrupDesign governing;
   bool first = true;
   for (const CombinedForces& f : sets) {
-    const double q = std::fabs(f.forces[shear]) * ctx.fk;
-    const StirrupDesign links = Bs8110ColumnLinks(q, -f.forces[0] * ctx.fk, f.forces[moment] * ctx.fk * ctx.lc, b, h,
-                                                  h - a, steel, def.StirrupLegs, def.StirrupDiameter, bs);
+    const auto [q, links] = linksOf(f);
     const bool worse = rank(links.outcome) != rank(governing.outcome) ? rank(links.outcome) > rank(governing.outcome)
                                                                      : links.spacing < governing.spacing;
     if (first || worse) {
@@ -511,6 +509,18 @@ StirrupDesign Bs8110ColumnStationLinks(const DesignContext& ctx, const std::vect
     }
   }
   return governing;
+}
+
+// The links of a BS 8110 rectangular column about one axis at a station: for each combination its
+// shear (forces[shear]) with its compression and moment (forces[moment]).
+StirrupDesign Bs8110ColumnStationLinks(const DesignContext& ctx, const std::vector<CombinedForces>& sets, std::size_t shear,
+                                       std::size_t moment, double b, double h, double a, double steel,
+                                       const TTKeBT& def, const Bs8110Strengths& bs, double& shearKg) {
+  return Bs8110GoverningLinks(sets, [&](const CombinedForces& f) {
+    const double q = std::fabs(f.forces[shear]) * ctx.fk;
+    return std::pair{q, Bs8110ColumnLinks(q, -f.forces[0] * ctx.fk, f.forces[moment] * ctx.fk * ctx.lc, b, h, h - a, steel,
+                                          def.StirrupLegs, def.StirrupDiameter, bs)};
+  }, shearKg);
 }
 
 void Bs8110ColumnStation(const DesignContext& ctx, const std::vector<CombinedForces>& sets, const ColumnSection& about3,
@@ -628,13 +638,22 @@ void DesignColumn(const DesignContext& ctx, std::size_t m, const TTKeBT& def, co
     StirrupDesign stirrups3, stirrups2;
     double q3 = std::fabs(sets[shear3].forces[1]) * ctx.fk, q2 = std::fabs(sets[shear2].forces[2]) * ctx.fk;
     if (c.circular) {
-      double q = 0.0;
-      for (const CombinedForces& f : sets) q = std::max(q, std::hypot(f.forces[1], f.forces[2]));
-      q3 = q2 = q * ctx.fk;
-      // Under BS 8110 vc from the bars of a quarter of the circle, those of one face of the square.
-      stirrups3 = stirrups2 =
-          c.bs8110 ? Bs8110DesignLinks(q3, side, side - a, g3.steel.area / 4.0, def.StirrupLegs, def.StirrupDiameter, c.bs)
-                   : DesignStirrups(q3, side, side, side - a, def.StirrupLegs, def.StirrupDiameter, c.strengths);
+      if (c.bs8110) {
+        // vc from the bars of a quarter of the circle, those of one face of the square, enhanced
+        // by each combination's own compression and resultant moment as a rectangle's are.
+        stirrups3 = stirrups2 = Bs8110GoverningLinks(sets, [&](const CombinedForces& f) {
+          const double q = std::hypot(f.forces[1], f.forces[2]) * ctx.fk;
+          const double moment = std::hypot(f.forces[4], f.forces[5]) * ctx.fk * ctx.lc;
+          return std::pair{q, Bs8110CircularColumnLinks(q, -f.forces[0] * ctx.fk, moment, c.h, side, side - a,
+                                                        g3.steel.area / 4.0, def.StirrupLegs, def.StirrupDiameter, c.bs)};
+        }, q3);
+        q2 = q3;
+      } else {
+        double q = 0.0;
+        for (const CombinedForces& f : sets) q = std::max(q, std::hypot(f.forces[1], f.forces[2]));
+        q3 = q2 = q * ctx.fk;
+        stirrups3 = stirrups2 = DesignStirrups(q3, side, side, side - a, def.StirrupLegs, def.StirrupDiameter, c.strengths);
+      }
     } else if (c.bs8110) {
       // vc from the steel of one face, enhanced by each combination's own compression and moment:
       // the closest links any combination asks govern (the largest shear may come with the most

@@ -106,6 +106,36 @@ TEST(Bs8110Columns, LinksWithTheAxialCompression) {
   }
 }
 
+// A solid circle of 400 mm, its links designed on the inscribed square (b = 282.84 mm, d = 242.84
+// mm with the bars 40 mm in), the bars of a quarter of it 314.2 mm2 for vc: vc = 0.79 (100 x 314.2 /
+// (282.84 x 242.84))^(1/3) (400 / 242.84)^(1/4) / 1.25 (30 / 25)^(1/3) = 0.58624 N/mm2. The
+// compression enhances it on the circle's own area (125,664 mm2) with its diameter as h.
+TEST(Bs8110Columns, CircularLinksWithTheAxialCompression) {
+  using Outcome = StirrupDesign::Outcome;
+  const double side = 40 / std::sqrt(2.0);
+  const struct {
+    const char* what;
+    double shear, axial, moment;
+    Outcome outcome;
+    double spacing;  // cm
+  } cases[] = {
+      // N = 400 kN, V = 150 kN, M = 300 kNm: V h / M = 0.2, v'c = 0.58624 + 0.6 x 400000 x 0.2 /
+      // 125664 = 0.96821; v = 2.18384; two Ø8 legs: sv = 100.53 x 0.95 x 250 / (282.84 (2.18384 -
+      // 0.96821)) = 69.44 mm.
+      {"enhanced", 15000, 40000, 3e6, Outcome::Stirrups, 6.9441},
+      // Without the compression: 100.53 x 0.95 x 250 / (282.84 (2.18384 - 0.58624)) = 52.84 mm.
+      {"no axial force", 15000, 0, 3e6, Outcome::Stirrups, 5.2838},
+      // M/N = 200 mm within 0.6 x 400 = 240 mm (not within 0.6 of the square's 282.84 mm): no links
+      // asked for shear, 0.75 d = 182.13 mm.
+      {"small eccentricity", 15000, 40000, 8e5, Outcome::ConcreteCarries, 18.2132},
+  };
+  for (const auto& c : cases) {
+    const StirrupDesign d = Bs8110CircularColumnLinks(c.shear, c.axial, c.moment, 40, side, side - 4, 3.142, 2, 8, kC30);
+    EXPECT_EQ(d.outcome, c.outcome) << c.what;
+    EXPECT_NEAR(d.spacing, c.spacing, 1e-3) << c.what;
+  }
+}
+
 TEST(Bs8110Columns, SectionByTheStressBlock) {
   // b = 300, h = 400, d' = 50 mm, N = 619.65 kN, M = 200 kNm, short. Both layers yield when
   // x = N / (0.45 30 0.9 300) = 170 mm (0.0035 (170-50)/170 = 0.00247 and 0.0035 (350-170)/170 =
