@@ -11,6 +11,7 @@
 #include "common/RecordingReporter.h"
 #include "drawgen/DrawingFile.h"
 #include "drawgen/JobFileReader.h"
+#include "drawgen/passes/BarListRows.h"
 #include "drawgen/passes/BeamBarList.h"
 
 using namespace quorvat::drawgen;
@@ -141,6 +142,64 @@ TEST(BeamBarList, TheTwoLengthsOfTheSameRowDifferInTheLastBits) {
   const double withinOne = 6.9 - 0.5;
   EXPECT_NE(overTwoSpans, withinOne);
   EXPECT_LE(std::abs(overTwoSpans - withinOne), BarLengthTolerance);
+}
+
+// Pieces of one diameter and cut length share a row only where they are bent alike: the row's
+// sketch shows its first piece, so a bar cut and bent by it must be each piece of the row.
+TEST(BeamBarList, OnlyPiecesBentAlikeShareARow) {
+  const auto bar = [](int shape, double start, double end, double run) {
+    BarListRow row;
+    row.Shape = shape;
+    row.Diameter = 20;
+    row.Count = 2;
+    row.StartLeg = start;
+    row.EndLeg = end;
+    row.RunLength = run;
+    row.TotalLength = start + end + run;
+    return row;
+  };
+  const auto stirrup = [](double width, double height) {
+    BarListRow row;
+    row.Shape = ShapeClosedStirrup;
+    row.Diameter = 8;
+    row.Count = 10;
+    row.StartLeg = 120;
+    row.StirrupWidth = width;
+    row.RunLength = height;
+    row.TotalLength = (2000 * (width + height) + 120) / 1000;
+    return row;
+  };
+  BarListRow cranked = bar(2, 0.3, 0, 5.0);
+  cranked.Crank = 0.05;
+  cranked.Cranks = {{0.5, 0.05}};
+  BarListRow crankedTurned = bar(2, 0, 0.3, 5.0);
+  crankedTurned.Crank = -0.05;
+  crankedTurned.Cranks = {{0.5, -0.05}};
+  struct Case {
+    const char* what;
+    BarListRow first, second;
+    bool shared;
+  };
+  const Case cases[] = {
+      {"a top bar with a 0.3 m leg at each end, twice", bar(2, 0.3, 0.3, 5.0), bar(2, 0.3, 0.3, 5.0), true},
+      {"the leg at the start of one and at the end of the other: one piece turned", bar(2, 0.3, 0, 5.0),
+       bar(1, 0, 0.3, 5.0), true},
+      {"straight bars of a top and a bottom row", bar(2, 0, 0, 5.6), bar(3, 0, 0, 5.6), true},
+      {"legs of 0.3 and 0.3 against one of 0.6 (same cut length)", bar(2, 0.3, 0.3, 5.0), bar(2, 0.6, 0, 5.0), false},
+      {"a leg against none (same cut length)", bar(2, 0.3, 0, 5.0), bar(2, 0, 0, 5.3), false},
+      {"legs hanging down from a top bar against legs rising from a bottom bar", bar(2, 0.3, 0, 5.0),
+       bar(3, 0.3, 0, 5.0), false},
+      {"a cranked bar and the same bar turned: its cranks read the other way", cranked, crankedTurned, false},
+      {"stirrups 200 x 500 and 500 x 200", stirrup(0.2, 0.5), stirrup(0.5, 0.2), false},
+      {"stirrups 200 x 500 twice", stirrup(0.2, 0.5), stirrup(0.2, 0.5), true},
+  };
+  for (const Case& c : cases) {
+    ASSERT_NEAR(c.first.TotalLength, c.second.TotalLength, 1e-12) << c.what;
+    std::vector<Piece> pieces = {{c.first, 0}, {c.second, 0}};
+    Merge(pieces, BarLengthTolerance);
+    EXPECT_EQ(pieces[1].into, c.shared ? 0u : 1u) << c.what;
+    EXPECT_EQ(pieces[0].row.Count, c.shared ? c.first.Count * 2 : c.first.Count) << c.what;
+  }
 }
 
 TEST(BeamBarList, ExtensionsAndLegsAtTheSupports) {

@@ -3,6 +3,7 @@
 // One rule for the bar lists of beams and columns.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -18,9 +19,36 @@ struct Piece {
   size_t into = 0;
 };
 
-// Merges equal pieces of one group: a later piece of the same diameter and a length within
-// `tolerance` adds its count to the earlier row and records that it ended there. A merged piece
-// takes no further part, so nothing merges into a row that is gone.
+// Whether two pieces are one piece for the site: the same diameter and cut length (within
+// `tolerance`), the same cranks, and bent alike. A row's sketch shows its first piece, so pieces
+// whose legs differ, or hang down from a top bar where the other's rise from a bottom bar, keep rows
+// of their own; a piece whose legs are the other's turned end for end (the same leg at the other
+// end of an uncranked bar) is the same piece. Stirrups and ties of one length but other sides
+// differ too.
+inline bool SamePiece(const BarListRow& a, const BarListRow& b, double tolerance) {
+  if (a.Diameter != b.Diameter || a.Crank != b.Crank || a.Cranks != b.Cranks) return false;
+  if (std::abs(a.TotalLength - b.TotalLength) > tolerance) return false;
+  const auto near = [&](double x, double y) { return std::abs(x - y) <= std::max(tolerance, 1e-9); };
+  const bool bar = a.Shape >= 1 && a.Shape <= 5;
+  if (bar != (b.Shape >= 1 && b.Shape <= 5)) return false;
+  if (!bar) {
+    return a.Shape == b.Shape && near(a.RunLength, b.RunLength) && near(a.StirrupWidth, b.StirrupWidth) &&
+           near(a.StartLeg, b.StartLeg) && near(a.EndLeg, b.EndLeg);
+  }
+  const bool aLegs = a.StartLeg != 0 || a.EndLeg != 0;
+  const bool bLegs = b.StartLeg != 0 || b.EndLeg != 0;
+  if (aLegs != bLegs) return false;
+  if (!aLegs) return true;
+  // Legs hang down from shapes 1 and 2 and rise from the straight shapes.
+  const bool aDown = a.Shape <= 2;
+  if (aDown != (b.Shape <= 2)) return false;
+  if (near(a.StartLeg, b.StartLeg) && near(a.EndLeg, b.EndLeg)) return true;
+  return a.Cranks.empty() && a.Crank == 0 && near(a.StartLeg, b.EndLeg) && near(a.EndLeg, b.StartLeg);
+}
+
+// Merges equal pieces of one group: a later piece that is the same piece (`SamePiece`) adds its
+// count to the earlier row and records that it ended there. A merged piece takes no further part,
+// so nothing merges into a row that is gone.
 inline void Merge(std::vector<Piece>& pieces, double tolerance) {
   for (size_t i = 0; i < pieces.size(); ++i) pieces[i].into = i;
   for (size_t i = 0; i < pieces.size(); ++i) {
@@ -28,8 +56,7 @@ inline void Merge(std::vector<Piece>& pieces, double tolerance) {
     for (size_t j = i + 1; j < pieces.size(); ++j) {
       if (pieces[j].into != j) continue;
       const BarListRow& later = pieces[j].row;
-      if (later.Diameter == pieces[i].row.Diameter && later.Crank == pieces[i].row.Crank && later.Cranks == pieces[i].row.Cranks &&
-          std::abs(later.TotalLength - pieces[i].row.TotalLength) <= tolerance) {
+      if (SamePiece(pieces[i].row, later, tolerance)) {
         pieces[i].row.Count += later.Count;
         pieces[j].into = i;
       }
