@@ -75,6 +75,9 @@ constexpr double DropOutRankTolerance = 1e-12;
 constexpr std::size_t MostCorrectionBytes = std::size_t{32} << 20;
 // The columns of K^-1 W solved at once.
 constexpr std::size_t DropMotionBatch = 16;
+// The work the solved parts of the correction may take, in factorisations of the state with every
+// member working (a switched state the correction holds saves one).
+constexpr double CorrectionFactorisations = 4;
 // Planarity of a plane structure, relative to its size.
 constexpr double PlaneTolerance = 1e-6;
 
@@ -1068,6 +1071,11 @@ class FrameAnalysis {
           columns += static_cast<std::size_t>(d.parts.cols());
         }
         if (dropMotions_.size() + columns > mostMotions) return false;
+        // The parts solved cost what they may save: past the work of a few factorisations, the
+        // switching does better by factorising its states.
+        if (static_cast<double>(dropMotions_.size() + columns) * cholesky_.SolveFlops() >
+            CorrectionFactorisations * cholesky_.FactorFlops())
+          return false;
         SolveDropMotions(batch);
       }
       const std::array<int, 12> dofs = MemberDofs(m);

@@ -31,6 +31,8 @@ struct SparseCholesky::State {
   cholmod_factor* factor = nullptr;
   std::vector<long> outer;  // the analysed pattern
   std::vector<long> inner;
+  double flops = 0;  // of one factorisation on the analysed pattern, as the analysis counts them
+  double factorEntries = 0;
 
   State() {
     cholmod_l_start(&common);
@@ -119,6 +121,8 @@ bool SparseCholesky::Factorise(const UpperMatrix& matrix, int& failedUnknown, do
   if (!s.SamePattern(matrix)) {
     if (s.factor != nullptr) cholmod_l_free_factor(&s.factor, &s.common);
     s.factor = cholmod_l_analyze(&a, &s.common);
+    s.flops = s.common.fl;
+    s.factorEntries = s.common.lnz;
     assert(s.factor != nullptr && "the analysis runs out of memory only");
     s.outer.assign(matrix.outerIndexPtr(), matrix.outerIndexPtr() + matrix.outerSize() + 1);
     s.inner.assign(matrix.innerIndexPtr(), matrix.innerIndexPtr() + matrix.nonZeros());
@@ -172,6 +176,10 @@ Eigen::MatrixXd SparseCholesky::Solve(const Eigen::MatrixXd& rhs) const {
 std::size_t SparseCholesky::FactorBytes() const {
   return state_->factor != nullptr ? state_->factor->xsize * sizeof(double) : 0;
 }
+
+double SparseCholesky::FactorFlops() const { return state_->flops; }
+
+double SparseCholesky::SolveFlops() const { return 4 * state_->factorEntries; }
 
 void SetFactorisationThreads(int threads) {
   openblas_set_num_threads(std::max(threads, 1));

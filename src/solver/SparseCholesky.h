@@ -41,6 +41,10 @@ class SparseCholesky {
 
   // Memory of the factor's values, in bytes.
   std::size_t FactorBytes() const;
+  // The work of one factorisation on the analysed pattern and of one solve for one column
+  // (floating-point operations, as the analysis counts them).
+  double FactorFlops() const;
+  double SolveFlops() const;
 
  private:
   struct State;
