@@ -1900,6 +1900,7 @@ constexpr LanguageEntry EnglishEntries[] = {
     {18554, "%s: the top bars of %s mm that end in support %s turn down there in a leg of %s mm, stopped on a bar of %s mm that runs on through the support %s mm from the leg across (%s mm apart to pass it), and are anchored %s mm of the %s mm they need; lay them on past the support or take the leg down beside that bar."},
     {18555, "%s: the top bars of %s mm that end in support %s end there straight over a second top bar of %s mm that runs on through the support %s mm from them across (%s mm apart to pass it), and are anchored %s mm of the %s mm they need; lay them on past the support."},
     {18556, "%s: the top bars of %s mm that end in support %s turn down there in a leg of %s mm and are anchored %s mm of the %s mm they need; widen the support or deepen the beam."},
+    {18557, "%s: the design setting gives its ties %s legs; a column's ties are drawn as one closed tie of two legs, so they are laid as closely as the design's spacing x 2 / %s so that they give the shear steel the design asked."},
 };
 // clang-format on
 

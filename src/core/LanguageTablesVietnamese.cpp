@@ -1905,6 +1905,7 @@ constexpr LanguageEntry VietnameseEntries[] = {
     {18554, "%s: thép trên đường kính %s mm kết thúc trong gối %s được uốn xuống một đoạn %s mm, dừng trên thanh %s mm chạy suốt qua gối cách đoạn uốn %s mm theo phương ngang (cần cách %s mm để tránh), và chỉ neo được %s mm trong %s mm cần thiết; hãy kéo thép qua gối hoặc uốn đoạn neo xuống bên cạnh thanh đó."},
     {18555, "%s: thép trên đường kính %s mm kết thúc thẳng trong gối %s, trên thanh thép trên lớp hai %s mm chạy suốt qua gối cách nó %s mm theo phương ngang (cần cách %s mm để tránh), và chỉ neo được %s mm trong %s mm cần thiết; hãy kéo thép qua gối."},
     {18556, "%s: thép trên đường kính %s mm kết thúc trong gối %s được uốn xuống một đoạn %s mm và chỉ neo được %s mm trong %s mm cần thiết; hãy mở rộng gối hoặc tăng chiều cao dầm."},
+    {18557, "%s: thiết kế đặt cốt đai %s nhánh; cốt đai cột được vẽ là một đai kín hai nhánh, nên được đặt dày theo khoảng cách của thiết kế x 2 / %s để có đủ lượng thép chịu cắt thiết kế yêu cầu."},
 };
 // clang-format on
 

@@ -240,6 +240,9 @@ std::string NoteLine(const std::string& name, const ArrangementNote& note, const
                          FormatText(ReinforcementText::StirrupPlace,
                                     {GetText(DrawingText::SpanWord), value, std::to_string(note.Third)}),
                          std::to_string(note.Smallest), std::to_string(note.Smallest), std::to_string(note.Diameter)});
+    case ArrangementProblem::TiesForDrawnLegs:
+      return FormatText(ReinforcementText::TiesForDrawnLegs,
+                        {name, std::to_string(note.Diameter), std::to_string(note.Diameter)});
     case ArrangementProblem::TiesThickened:
       return FormatText(ReinforcementText::TiesThickened,
                         {name, value, std::to_string(note.Diameter), std::to_string(note.Smallest),
@@ -343,6 +346,13 @@ void ArrangeMemberOnce(Model& model, const JointMembers& index, TDetailingMember
       // anchored where its soffit steps, and an end that cannot be keeps it from the drawings.
       // A column's ties hold its largest bars: at least a quarter of them.
       if (column) RaiseColumnTies(member, work.notes);
+      // A column's ties are one closed tie of two legs: a design of more legs was read at the
+      // spacing that two legs need (SpanPreparation.cpp), and that is told.
+      if (column && work.setting.StirrupLegs > DrawnStirrupLegs) {
+        ArrangementNote note{ArrangementProblem::TiesForDrawnLegs, 0};
+        note.Diameter = work.setting.StirrupLegs;
+        work.notes.push_back(note);
+      }
       // A beam's stirrups take the design's legs where its rows hold them (StirrupSpacing.h).
       std::vector<int> legs;
       if (!column) legs = LayStirrupLegs(member, work.demands, work.notes);
@@ -533,6 +543,7 @@ NoteReason ReasonOf(ArrangementProblem problem) {
     case ArrangementProblem::StirrupsTooThin:
     case ArrangementProblem::StirrupsTooWide: return {ReinforcementText::CountShortSteel, true};
     case ArrangementProblem::StirrupsForDrawnLegs:
+    case ArrangementProblem::TiesForDrawnLegs:
     case ArrangementProblem::StirrupsThickened:
     case ArrangementProblem::TiesThickened: break;  // told apart, never counted
   }
@@ -660,7 +671,7 @@ int ArrangeReinforcement(Model& model, Reporter& reporter, const std::function<v
       std::string line = ArrangementNoteLine(name, note, path, member.Kind == 1, range);
       // Stirrups and ties laid otherwise than the setting gives are told in a paragraph of their own.
       if (note.Problem == ArrangementProblem::StirrupsForDrawnLegs || note.Problem == ArrangementProblem::StirrupsThickened ||
-          note.Problem == ArrangementProblem::TiesThickened) {
+          note.Problem == ArrangementProblem::TiesThickened || note.Problem == ArrangementProblem::TiesForDrawnLegs) {
         stirrups.Place(name, std::move(line));
         continue;
       }

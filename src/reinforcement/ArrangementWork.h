@@ -67,6 +67,9 @@ enum class ArrangementProblem {
   // first such place, the rows hold no more than Smallest drawn legs, laid at the spacing that
   // gives their shear steel with those.
   StirrupsForDrawnLegs,
+  // Told, not short: the design asked a column's ties of Diameter legs; its closed ties of two
+  // legs are laid at the spacing that gives their shear steel with two.
+  TiesForDrawnLegs,
   // Told, not short: the stirrups of a third (value span, Third) would stand closer than the least
   // spacing at the setting's Smallest diameter; laid of Diameter (mm).
   StirrupsThickened,

@@ -121,6 +121,7 @@ inline constexpr int FaceEvery = 18371;    // a column's faces
 // The stirrups and ties as laid or as edited.
 inline constexpr int StirrupsForDrawnLegs = 18534;  // member, design legs, place, legs drawn (twice), design legs
 inline constexpr int StirrupsThickened = 18535;     // member, place, laid (mm), setting's (mm)
+inline constexpr int TiesForDrawnLegs = 18557;  // member, design legs (twice)
 inline constexpr int TiesThickened = 18536;         // member, segment, laid, setting's, largest bar (mm)
 inline constexpr int StirrupsTooClose = 18537;      // member, place, spacing (mm), setting's, thickest (mm)
 inline constexpr int StirrupsShort = 18538;         // member, place, laid, asked (cm2/m)

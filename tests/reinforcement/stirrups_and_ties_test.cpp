@@ -321,6 +321,38 @@ TEST_F(Stirrups, ColumnTiesHoldAQuarterOfTheLargestBar) {
       << edited;
 }
 
+// A column designed for ties of four legs at 150 mm (0.134 cm2/cm of 8 mm) is drawn with one
+// closed tie of two legs: laid at 75 mm so that two give the same, set out at 70 mm (the site's
+// step), and said; three legs at 100 mm; two legs keep 150.
+TEST_F(Stirrups, ColumnTiesOfMoreLegsAreLaidAsTheTwoDrawnNeedThemAndSaidSo) {
+  struct Case {
+    int legs;
+    double spacing;  // cm, by hand: 15 x 2 / legs, down to whole centimetres
+    bool said;
+  };
+  for (const Case& c : {Case{4, 7.0, true}, Case{3, 10.0, true}, Case{2, 15.0, false}}) {
+    qvtest::ArrangementModel g;
+    const int cot = g.AddSetting("COT", 16, 16, 8, "DX");
+    g.model.ConcreteDesigns[cot].StirrupLegs = static_cast<std::uint8_t>(c.legs);
+    g.Joints({0.0, 3.0});
+    g.Member(1, 1, 2);
+    g.model.Members[0].DesignName = "COT";
+    g.Record(1, cot, qvtest::EvenStations(3.0, 3, 6.0, 6.0, 15.0), DesignKindColumn);
+    g.WriteResults();
+    g.Detailing("C1", 0, {1, 2}, {{1}}, 0.4, 0.4);
+    qvtest::RecordingReporter reporter;
+    EXPECT_EQ(ArrangeReinforcement(g.model, reporter), 1) << c.legs;
+    const std::string said = reporter.messages.empty() ? std::string() : reporter.messages[0];
+    const std::string line =
+        FormatText(ReinforcementText::TiesForDrawnLegs, {"C1", std::to_string(c.legs), std::to_string(c.legs)});
+    EXPECT_EQ(said.find(line) != std::string::npos, c.said) << c.legs << "\n" << said;
+    for (const TStirrups& third : g.model.DetailingMembers[1].Spans[0].Stirrups) {
+      EXPECT_EQ(third.StirrupDiameter, 8) << c.legs;
+      EXPECT_DOUBLE_EQ(third.StirrupSpacing, c.spacing) << c.legs;
+    }
+  }
+}
+
 // Exports the arranged model and reads the sheet back with an outside reader (ezdxf): every text
 // in order, then for each section "SECTION <n> LEGS <k>", the stirrup legs drawn in it (the
 // upright steel lines under its title, within the 30 cm beam's width at 1:20, at least half as
