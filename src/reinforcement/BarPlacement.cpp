@@ -156,40 +156,7 @@ class ColumnReach {
 }  // namespace
 
 std::vector<double> SupportCagesOf(const Model& model, const TDetailingMember& member) {
-  const int supports = std::min<int>(member.SupportCount, MaxDetailingSupports);
-  // The supports by their joints, so that one walk of the model's members finds the columns at all
-  // of them, each support's in table order.
-  std::vector<std::pair<int, int>> atJoint;  // joint, support from 0
-  for (int k = 0; k < supports; ++k) {
-    const int node = member.Supports[static_cast<std::size_t>(k)].Node;
-    if (node != 0) atJoint.emplace_back(node, k);
-  }
-  std::sort(atJoint.begin(), atJoint.end());
-  std::vector<double> cages(static_cast<std::size_t>(supports), 0.0);  // cm
-  if (atJoint.empty()) return cages;
-  ColumnReach columns(model);
-  const auto joint = [&model](int number) { return SupportJoint(model, number); };
-  const int lowest = atJoint.front().first, highest = atJoint.back().first;
-  for (const TGraphLine& line : model.Members) {
-    const bool nearI = line.NodeI >= lowest && line.NodeI <= highest;
-    const bool nearJ = line.NodeJ >= lowest && line.NodeJ <= highest;
-    if (!nearI && !nearJ) continue;
-    const auto first = std::lower_bound(atJoint.begin(), atJoint.end(), std::pair<int, int>{std::min<int>(line.NodeI, line.NodeJ), -1});
-    bool measured = false;
-    std::optional<double> reach;  // cm; none where the member is no column of concrete design
-    for (auto at = first; at != atJoint.end() && at->first <= std::max<int>(line.NodeI, line.NodeJ); ++at) {
-      if (at->first != line.NodeI && at->first != line.NodeJ) continue;
-      if (!measured) {
-        measured = true;
-        reach = columns.Of(line, joint);
-      }
-      if (!reach) break;
-      double& cage = cages[static_cast<std::size_t>(at->second)];
-      cage = std::max(cage, *reach);
-    }
-  }
-  for (double& cage : cages) cage /= columns.toCm();
-  return cages;
+  return SupportCagesOf(JointMembers(model), member);
 }
 
 std::vector<double> SupportCagesOf(const JointMembers& index, const TDetailingMember& member) {
@@ -303,8 +270,14 @@ std::optional<MemberCovers> CoversWith(const Model& model, const TDetailingMembe
 
 std::optional<MemberCovers> CoversOf(const Model& model, const TDetailingMember& member,
                                      const std::vector<const TTKeBT*>& designs) {
-  return CoversWith(model, member, designs, [&] { return SupportCagesOf(model, member); },
-                    [&] { return SupportTurnsOf(model, member); });
+  // The joints' members indexed once, and only for a beam, which asks its supports.
+  std::optional<JointMembers> index;
+  const auto indexed = [&]() -> const JointMembers& {
+    if (!index) index.emplace(model);
+    return *index;
+  };
+  return CoversWith(model, member, designs, [&] { return SupportCagesOf(indexed(), member); },
+                    [&] { return SupportTurnsOf(indexed(), member); });
 }
 
 std::optional<MemberCovers> CoversOf(const JointMembers& index, const TDetailingMember& member,

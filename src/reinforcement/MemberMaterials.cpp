@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "core/DesignSettingValues.h"
 #include "core/MaterialLibrary.h"
@@ -99,13 +100,22 @@ std::optional<LapMaterials> MemberLapMaterials(const JointMembers& index, const 
   return LapMaterialsOf(index.model(), MemberDesigns(index, member));
 }
 
-MemberDesignValues DesignValuesOf(const Model& model, const TDetailingMember& member) {
-  const std::vector<const TTKeBT*> designs = MemberDesigns(model, member);
+namespace {
+
+MemberDesignValues ValuesOf(const Model& model, const std::vector<const TTKeBT*>& designs,
+                            std::optional<MemberCovers> covers) {
   MemberDesignValues values;
   values.lap = LapMaterialsOf(model, designs);
-  values.covers = CoversOf(model, member, designs);
+  values.covers = std::move(covers);
   for (const TTKeBT* design : designs) values.materials.push_back(DesignSettingValues(model, *design));
   return values;
+}
+
+}  // namespace
+
+MemberDesignValues DesignValuesOf(const Model& model, const TDetailingMember& member) {
+  const std::vector<const TTKeBT*> designs = MemberDesigns(model, member);
+  return ValuesOf(model, designs, CoversOf(model, member, designs));
 }
 
 namespace {
@@ -144,13 +154,8 @@ double MemberTensionAnchorage(const JointMembers& index, const TDetailingMember&
 }
 
 MemberDesignValues DesignValuesOf(const JointMembers& index, const TDetailingMember& member) {
-  const Model& model = index.model();
   const std::vector<const TTKeBT*> designs = MemberDesigns(index, member);
-  MemberDesignValues values;
-  values.lap = LapMaterialsOf(model, designs);
-  values.covers = CoversOf(index, member, designs);
-  for (const TTKeBT* design : designs) values.materials.push_back(DesignSettingValues(model, *design));
-  return values;
+  return ValuesOf(index.model(), designs, CoversOf(index, member, designs));
 }
 
 namespace {
