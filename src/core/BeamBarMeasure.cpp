@@ -467,6 +467,11 @@ BarEndOnSupport BarEndAt(const BeamBar& bar, const BeamBarGeometry& beam, int su
                       top ? 0.0 : up);
 }
 
+double TopEndHeld(const BeamBar& bar, const BeamBarGeometry& beam, int support, int span) {
+  return HeldInSupport(Of(beam.supportWidths, support), BarEndInsetAt(bar, beam, support)) +
+         BarEndAt(bar, beam, support, span, 0.0).leg;
+}
+
 bool StartsOnSupport(const BeamBar& bar) { return bar.startPos == 0.0; }
 
 bool FinishesOnSupport(const BeamBar& bar, const BeamBarGeometry& beam) {

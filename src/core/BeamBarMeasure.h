@@ -220,6 +220,12 @@ std::optional<LegStop> LegStopAt(const BeamBar& bar, const BeamBarGeometry& beam
 // any other bar's `up` as laid.
 BarEndOnSupport BarEndAt(const BeamBar& bar, const BeamBarGeometry& beam, int support, int span, double up);
 
+// What the end of top bar `bar` over support `support` of span `span` holds of its tension
+// anchorage there (model units): its straight length inside the support past the near face
+// (HeldInSupport) and its leg as laid (BarEndAt: stopped on a bar that runs on through, none over a
+// second top bar that does).
+double TopEndHeld(const BeamBar& bar, const BeamBarGeometry& beam, int support, int span);
+
 // Whether `bar` starts on its first span's support (position 0), and ends on its last span's end
 // support (at its length).
 bool StartsOnSupport(const BeamBar& bar);

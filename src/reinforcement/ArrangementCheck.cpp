@@ -299,7 +299,7 @@ std::vector<ArrangementNote> CheckTopBarAnchorages(const BeamBarGeometry& beam,
       const double width = beam.supportWidths[static_cast<std::size_t>(k - 1)];
       if (!line.Supported(k) || !(width > 0.0)) continue;
       const BarEndOnSupport end = BarEndAt(bar, beam, k, span, 0.0);
-      const double held = HeldInSupport(width, BarEndInsetAt(bar, beam, k)) + end.leg;
+      const double held = TopEndHeld(bar, beam, k, span);
       const double need = anchorage(bar.diameter);
       if (!(need > 0.0) || held >= need - 1e-9 * u) continue;
       ArrangementNote note;

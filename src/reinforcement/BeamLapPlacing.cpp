@@ -7,6 +7,7 @@
 #include <tuple>
 #include <utility>
 
+#include "core/BeamBarMeasure.h"
 #include "reinforcement/BarPlacement.h"
 #include "reinforcement/BarSelection.h"
 
@@ -282,6 +283,92 @@ LapLayout LayLaps(const std::vector<FaceMark>& marks, const std::vector<bool>& n
   return layout;
 }
 
+// The beam with its top bars as `lines` lay them (each line's bars at its places), the other faces'
+// as `beam.rows` holds them: as Arrange's check of the top bars' anchorage measures it.
+BeamBarGeometry WithTopLines(const BeamBarGeometry& beam, const std::vector<FaceLine>& lines) {
+  BeamBarGeometry laid = beam;
+  std::erase_if(laid.rows, [](const BeamBar& row) { return row.top && BarLayer(row) != SideLayer; });
+  for (const FaceLine& line : lines) {
+    BeamBar piece = line.piece;
+    piece.count = line.count;
+    piece.places = line.places;
+    laid.rows.push_back(piece);
+  }
+  return laid;
+}
+
+// Where a top mark's bars stop at inner support k from both sides and an end is held there short of
+// its anchorage, its two pieces run on past the support, straight, each to its anchorage past its
+// own near face, where the stock, the next supports, the row and the other laps allow
+// (PlaceFaceLaps). `apart`: the least distance from the support to another lap's centre.
+void RunOnPastShortStops(const std::vector<FaceMark>& marks, const BeamBarGeometry& beam, double stockLength,
+                         const BarCover& coverMm, double apart, LapLayout& layout) {
+  const int spans = static_cast<int>(beam.spanLengths.size());
+  if (beam.supportWidths.size() != beam.spanLengths.size() + 1) return;
+  const double tolerance = 1e-9 * beam.unitsPerMetre;
+  const auto width = [&beam](int k) { return beam.supportWidths[static_cast<std::size_t>(k - 1)]; };
+  const auto length = [&beam](int j) { return beam.spanLengths[static_cast<std::size_t>(j - 1)]; };
+  std::vector<double> centres;  // of the laps, and of the pieces that now overlap across a support
+  for (const auto& lap : layout.laps) centres.push_back(lap.first);
+  for (const auto& [k, m] : layout.passes) {
+    const FaceMark& mark = marks[m];
+    const double need = mark.runOnAnchorage;
+    if (!mark.bar.top || !(need > 0.0) || k < 2 || k > spans) continue;
+    const double x = Along(beam, k, 0.0);
+    const auto staggered = [&] {
+      return std::none_of(centres.begin(), centres.end(),
+                          [&](double c) { return std::fabs(c - x) < apart - tolerance; });
+    };
+    // Past the support's near face by the anchorage: this far past its centre, into the next span,
+    // where it stays clear of that span's far support.
+    const double past = need - width(k) / 2;
+    if (!(past > 0.0) || past > length(k) - width(k + 1) / 2 - tolerance ||
+        past > length(k - 1) - width(k - 1) / 2 - tolerance) {
+      continue;
+    }
+    for (std::size_t a = 0; a < layout.lines.size(); ++a) {
+      const FaceLine ending = layout.lines[a];
+      if (ending.mark != mark.mark || ending.piece.endSpan != k - 1 || !FinishesOnSupport(ending.piece, beam)) continue;
+      if (!staggered()) break;
+      const auto starting = std::find_if(layout.lines.begin(), layout.lines.end(), [&](const FaceLine& line) {
+        return line.mark == mark.mark && line.places == ending.places && line.count == ending.count &&
+               line.piece.startSpan == k && StartsOnSupport(line.piece);
+      });
+      if (starting == layout.lines.end()) continue;
+      const std::size_t b = static_cast<std::size_t>(starting - layout.lines.begin());
+      const BeamBarGeometry laid = WithTopLines(beam, layout.lines);
+      BeamBar first = ending.piece, second = layout.lines[b].piece;
+      first.count = second.count = ending.count;
+      first.places = second.places = ending.places;
+      if (TopEndHeld(first, laid, k, k - 1) >= need - tolerance && TopEndHeld(second, laid, k, k) >= need - tolerance) {
+        continue;
+      }
+      first = ending.piece;
+      second = layout.lines[b].piece;
+      first.endSpan = k;
+      first.endPos = past;
+      first.endUp = 0.0;
+      second.startSpan = k - 1;
+      second.startPos = length(k - 1) - past;
+      second.startUp = 0.0;
+      if (PieceCutLength(first, mark.bar, beam) > stockLength + tolerance ||
+          PieceCutLength(second, mark.bar, beam) > stockLength + tolerance) {
+        continue;
+      }
+      const FaceLine before[2] = {layout.lines[a], layout.lines[b]};
+      layout.lines[a].piece = first;
+      layout.lines[b].piece = second;
+      if (!SpanHolds(marks, layout.lines, m, k - 1, beam, coverMm).holds ||
+          !SpanHolds(marks, layout.lines, m, k, beam, coverMm).holds) {
+        layout.lines[a] = before[0];
+        layout.lines[b] = before[1];
+        continue;
+      }
+      centres.push_back(x);
+    }
+  }
+}
+
 }  // namespace
 
 std::vector<FaceLine> PlaceFaceLaps(const std::vector<FaceMark>& marks, const BeamBarGeometry& beam,
@@ -322,6 +409,8 @@ std::vector<FaceLine> PlaceFaceLaps(const std::vector<FaceMark>& marks, const Be
   // Bars stopped at a support from both sides pass each other inside it: once for each mark there.
   std::sort(layout.passes.begin(), layout.passes.end());
   layout.passes.erase(std::unique(layout.passes.begin(), layout.passes.end()), layout.passes.end());
+  // A top bar stopped short of its anchorage there runs on past the support where it can.
+  RunOnPastShortStops(marks, beam, stockLength, coverMm, LapStagger * longestLap, layout);
   for (const auto& [k, m] : layout.passes) {
     const RowStand stand = SupportHolds(marks, layout.lines, m, k, beam, coverMm);
     if (stand.holds) continue;

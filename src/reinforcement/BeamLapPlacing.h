@@ -24,6 +24,10 @@ struct FaceMark {
   // What a bar stopped at a support holds there (model units): its tension anchorage; 0 takes
   // the lap length, on the safe side.
   double anchorage = 0.0;
+  // A top bar's tension anchorage as Arrange checks it at a support (model units): where its bars
+  // stop at an inner support from both sides and an end is held short of it there, they run on
+  // past the support (PlaceFaceLaps). 0: they stay stopped.
+  double runOnAnchorage = 0.0;
 };
 
 // One line of the job: `count` bars of a mark from one piece's start to its end, standing at
@@ -72,7 +76,16 @@ struct LapProblem {
 // laps nor stops at the supports keep within the stock (`tooLong`). Where a bar stops at an inner
 // support from both sides its pieces pass each other inside it: the row there (every bar of each
 // line that runs through or stops in the support, spread evenly across the narrower span) keeps
-// the clear spacing, or the pass is a problem (`tooTight` at that `support`).
+// the clear spacing, or the pass is a problem (`tooTight` at that `support`). Where a top mark's
+// bars so stop at an inner support and an end is held there short of the mark's `runOnAnchorage`
+// (TopEndHeld: its length inside past the near face and its leg as laid, with this face's lines as
+// laid and the other faces' bars of `beam.rows`), the two pieces run on past the support instead,
+// straight, each into the next span until it holds that anchorage past its own near face: they
+// overlap across the support as a lap's pair. Only where each piece stays within the stock and ends
+// clear of the next support's face, the row holds the pair in both spans beside the laps and the
+// pairs laid (SpanHolds), and the support is LapStagger lap lengths from the centres of the other
+// laps; elsewhere the pieces stay stopped (and Arrange's check of the top bars' anchorage names the
+// support).
 std::vector<FaceLine> PlaceFaceLaps(const std::vector<FaceMark>& marks, const BeamBarGeometry& beam,
                                     double stockLength, std::vector<LapProblem>& problems, const BarCover& coverMm = {});
 

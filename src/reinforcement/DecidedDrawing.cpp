@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <optional>
 
 #include "reinforcement/ArrangementWork.h"
@@ -25,9 +26,13 @@ double UnitsPerMetreOf(const Model& model) {
 // The lines of a beam's marks as the arrangement laid them (bottom bars stopped where the soffit
 // steps), then every face's bars lapped where they are longer than the stock (`stockLength` in
 // model units), the laps of neighbouring bars staggered; what the laps could not keep to `notes`.
+// With `topAnchorage` (a diameter in mm to model units: the tension anchorage Arrange checks a top
+// bar's end on a support by), a top bar stopped at an inner support short of it runs on past the
+// support where it can (PlaceFaceLaps).
 std::vector<TDecidedBeamLine> LappedBeamLines(const TDetailingMember& member, const std::vector<TDecidedBeamBar>& laid,
                                               const LapMaterials* materials, const std::optional<MemberCovers>& covers,
                                               double stockLength, double unitsPerMetre,
+                                              const std::function<double(double)>& topAnchorage,
                                               std::vector<TDecidedLapNote>& notes) {
   // The bars measured by the rows as laid, at the covers they are placed by.
   BeamBarGeometry geometry = BarGeometry(member, unitsPerMetre, covers);
@@ -48,8 +53,9 @@ std::vector<TDecidedBeamLine> LappedBeamLines(const TDetailingMember& member, co
     const int face = mark.Layer == SideBarLayer ? 2 : mark.Layer == 3 || mark.Layer == 4 ? 1 : 0;
     const double lap = diameter > 0 ? LapLength(diameter, materials) * unitsPerMetre : 0.0;
     const double anchorage = diameter > 0 ? AnchorageLength(diameter, BarStress::Tension, materials) * unitsPerMetre : 0.0;
-    faces[static_cast<std::size_t>(face)].push_back(
-        {bar.Mark, piece, MarkBars(mark), diameter, lap, piece.places, mark.Layer == 2 || mark.Layer == 4, anchorage});
+    const double runOn = face == 1 && topAnchorage && diameter > 0 ? topAnchorage(diameter) : 0.0;
+    faces[static_cast<std::size_t>(face)].push_back({bar.Mark, piece, MarkBars(mark), diameter, lap, piece.places,
+                                                     mark.Layer == 2 || mark.Layer == 4, anchorage, runOn});
   }
   std::vector<TDecidedBeamLine> lines;
   std::vector<LapProblem> problems;
@@ -79,9 +85,10 @@ std::vector<TDecidedBeamLine> LappedBeamLines(const TDetailingMember& member, co
   return lines;
 }
 
-// Covers, laps, the head and the tight rows, for the bars as `decided` lays them.
+// Covers, laps, the head and the tight rows, for the bars as `decided` lays them; Arrange's own
+// decision (`arranging`) runs a top bar held short at a support on past it where it can.
 void DecideDrawnParts(const Model& model, const TDetailingMember& member, const MemberDesignValues& values,
-                      double stockLength, TDrawingDecisions& decided) {
+                      double stockLength, bool arranging, TDrawingDecisions& decided) {
   const double unitsPerMetre = UnitsPerMetreOf(model);
   const LapMaterials* lap = values.lap ? &*values.lap : nullptr;
   decided.Complete = true;
@@ -98,8 +105,12 @@ void DecideDrawnParts(const Model& model, const TDetailingMember& member, const 
   decided.ColumnLines.clear();
   decided.TightPlaces = 0;
   if (member.Kind == 1) {
+    std::function<double(double)> topAnchorage;
+    if (arranging) {
+      topAnchorage = [&](double diameter) { return MemberTensionAnchorage(model, values, diameter) * unitsPerMetre; };
+    }
     decided.BeamLines = LappedBeamLines(member, decided.BeamBars, lap, values.covers, stockLength * unitsPerMetre, unitsPerMetre,
-                                        decided.LapNotes);
+                                        topAnchorage, decided.LapNotes);
     if (values.covers) {
       decided.TightPlaces = TightPlaces(member, values.covers->Scaled(100.0 / unitsPerMetre), ModelLengthUnit(model),
                                         &decided.LapNotes);
@@ -167,14 +178,14 @@ TDrawingDecisions DecideDrawing(const Model& model, const TDetailingMember& memb
     decided.Stance = StanceOf(model, member, index);
     decided.TieLinks = ColumnTieLinks(member, decided.Stance, values.covers, unitsPerMetre);
   }
-  DecideDrawnParts(model, member, values, stockLength, decided);
+  DecideDrawnParts(model, member, values, stockLength, true, decided);
   decided.MemberDigest = DetailingMemberDigest(member);
   return decided;
 }
 
 TDrawingDecisions DrawnAsDecided(const Model& model, const TDetailingMember& member, double stockLength) {
   TDrawingDecisions decided = member.Decisions ? *member.Decisions : TDrawingDecisions{};
-  if (!decided.Complete) DecideDrawnParts(model, member, DesignValuesOf(model, member), stockLength, decided);
+  if (!decided.Complete) DecideDrawnParts(model, member, DesignValuesOf(model, member), stockLength, false, decided);
   return decided;
 }
 

@@ -108,6 +108,7 @@ MemberDesignValues ValuesOf(const Model& model, const std::vector<const TTKeBT*>
   values.lap = LapMaterialsOf(model, designs);
   values.covers = std::move(covers);
   for (const TTKeBT* design : designs) values.materials.push_back(DesignSettingValues(model, *design));
+  values.designs = designs;
   return values;
 }
 
@@ -151,6 +152,10 @@ double MemberTensionAnchorage(const Model& model, const TDetailingMember& member
 
 double MemberTensionAnchorage(const JointMembers& index, const TDetailingMember& member, double diameter) {
   return TensionAnchorageOf(index.model(), MemberDesigns(index, member), diameter);
+}
+
+double MemberTensionAnchorage(const Model& model, const MemberDesignValues& values, double diameter) {
+  return TensionAnchorageOf(model, values.designs, diameter);
 }
 
 MemberDesignValues DesignValuesOf(const JointMembers& index, const TDetailingMember& member) {

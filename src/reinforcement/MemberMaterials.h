@@ -49,9 +49,12 @@ struct MemberDesignValues {
   std::optional<LapMaterials> lap;
   std::optional<MemberCovers> covers;
   std::vector<TDecidedMaterials> materials;
+  std::vector<const TTKeBT*> designs;  // the member's design settings, in the model they were taken from
 };
 MemberDesignValues DesignValuesOf(const Model& model, const TDetailingMember& member);
 MemberDesignValues DesignValuesOf(const JointMembers& index, const TDetailingMember& member);
+// The member's tension anchorage (MemberTensionAnchorage) from the design settings `values` were taken from.
+double MemberTensionAnchorage(const Model& model, const MemberDesignValues& values, double diameter);
 
 // The most tension steel a rectangular section of the member carries without compression steel,
 // per unit of b h0 (cm2 per cm2): xi_R Rb / Rs of its design settings' materials as the design

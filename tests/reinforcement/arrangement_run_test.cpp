@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <functional>
 
 #include "ArrangementFixture.h"
@@ -15,6 +17,7 @@
 #include "reinforcement/DrawableMembers.h"
 #include "reinforcement/BarDiameterTable.h"
 #include "reinforcement/BarSchedule.h"
+#include "reinforcement/BeamLapPlacing.h"
 #include "reinforcement/DrawingTexts.h"
 #include "reinforcement/ReinforcementTexts.h"
 #include "shell/ProgramContext.h"
@@ -599,6 +602,82 @@ TEST(CheckTopBarAnchorages, AStoppedLegOrNoneIsNamedWithItsSupportAndFigures) {
       EXPECT_NEAR(note.Apart, e.apart, 1e-9) << c.what;
       EXPECT_NEAR(note.Need, e.need, 1e-9) << c.what;
       EXPECT_EQ(note.Straight, e.straight) << c.what;
+    }
+  }
+}
+
+// A top corner pair of Ø32 over both spans of CagedBeam, laps 2.2 m long (the middle third of a 6 m
+// span holds one only at mid-span), each piece at most 8 m: no lap reaches, so each bar stops at
+// support 2 from both sides. By hand, as the check above: over a Ø25 bottom corner and Ø10 side bars
+// that run through, each stopped end holds 528 + 297 = 825 mm of the 900. Its two pieces then run
+// on past the support, straight, each 900 mm past its own near face: 900 - 300 = 600 mm past the
+// support's centre, the first to 6.6 m, the second from 5.4 m, overlapping 1.2 m across it: the first
+// from 72 mm inside support 1 (-0.228 m) with its leg of 614.5 mm down to the bottom row, 6.828 +
+// 0.6145 = 7.4425 m, within the 8 m (stopped it was 6.456 + 0.6145 + 0.297 = 7.3675 m). The second
+// corner's bars stay stopped there: the first pair's overlap stands at the support, closer than 1.3
+// laps to any other, and the check names support 2 for it. Where a full leg holds the end, within
+// a stock of 7.4 m, or with the row too full for the pair beside it, every bar stays stopped.
+TEST(RunOnPastShortStops, ATopBarHeldShortAtASupportRunsOnPastItWhereTheRowAndStockAllow) {
+  const auto line = [](int layer, double diameter, int from, int to, int count = 2) {
+    return qvtest::CagedLine(layer, diameter, from, to, count);
+  };
+  const auto anchorage = [](double diameter) { return diameter == 32.0 ? 0.90 : 0.0; };
+  struct Case {
+    const char* what;
+    std::vector<BeamBar> rows;
+    double stock;
+    int runOn;                     // pairs of pieces run on past support 2
+    std::vector<double> named;     // held (mm) at each support the check still names
+  };
+  const BeamBar middle = [&] {  // two more Ø32 in span 2, from 0.4 m (past the support's face) to 3 m
+    BeamBar bar = line(3, 32, 2, 2);
+    bar.startPos = 0.4;
+    bar.endPos = 3.0;
+    bar.places = {2, -2};
+    return bar;
+  }();
+  const Case cases[] = {
+      {"a leg stopped on a side bar", {line(3, 32, 1, 2), line(1, 25, 1, 2), line(5, 10, 1, 2)}, 8.0, 1, {825.0}},
+      {"a full leg", {line(3, 32, 1, 2), line(1, 25, 1, 2)}, 8.0, 0, {}},
+      {"a stock of 7.4 m", {line(3, 32, 1, 2), line(1, 25, 1, 2), line(5, 10, 1, 2)}, 7.4, 0, {825.0}},
+      {"a full row", {line(3, 32, 1, 2), middle, line(1, 25, 1, 2), line(5, 10, 1, 2)}, 8.0, 0, {825.0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    BeamBarGeometry beam = qvtest::CagedBeam(c.rows);
+    std::vector<FaceMark> marks;
+    for (std::size_t r = 0; r < c.rows.size(); ++r) {
+      if (!c.rows[r].top) continue;
+      const bool lapped = r == 0;
+      marks.push_back({static_cast<int>(marks.size()) + 1, c.rows[r], c.rows[r].count, 32.0, lapped ? 2.2 : 0.0,
+                       c.rows[r].places, false, 0.9, lapped ? 0.9 : 0.0});
+    }
+    std::vector<LapProblem> problems;
+    const std::vector<FaceLine> lines = PlaceFaceLaps(marks, beam, c.stock, problems, BarCover(41.0, 20.0, 23.0));
+    EXPECT_TRUE(problems.empty());
+    int runOn = 0, stopped = 0;
+    for (const FaceLine& l : lines) {
+      if (l.mark != 1) continue;
+      const BeamBar& p = l.piece;
+      if (p.startSpan == 1 && p.endSpan == 2 && std::fabs(p.endPos - 0.6) < 1e-9 && p.startPos == 0.0) ++runOn;
+      if (p.startSpan == 1 && p.endSpan == 1 && std::fabs(p.endPos - 6.0) < 1e-9) ++stopped;
+      EXPECT_LE(PieceCutLength(p, marks[0].bar, beam), c.stock + 1e-9);
+    }
+    EXPECT_EQ(runOn, c.runOn);
+    EXPECT_EQ(runOn + stopped, 2);
+    // Measured as Arrange's check measures the decided lines.
+    std::erase_if(beam.rows, [](const BeamBar& row) { return row.top; });
+    for (const FaceLine& l : lines) {
+      BeamBar piece = l.piece;
+      piece.count = l.count;
+      piece.places = l.places;
+      beam.rows.push_back(piece);
+    }
+    const std::vector<ArrangementNote> notes = CheckTopBarAnchorages(beam, anchorage);
+    ASSERT_EQ(notes.size(), c.named.size());
+    for (std::size_t i = 0; i < notes.size(); ++i) {
+      EXPECT_EQ(notes[i].Value, 2);
+      EXPECT_NEAR(notes[i].Provided, c.named[i], 1e-9);
     }
   }
 }

@@ -1376,28 +1376,54 @@ TEST(TurnedColumnsDrawing, TheBarsOfAFrameOnTurnedColumnsEndByTheColumnsOwnFaces
 }
 
 // RVA D1 (frames/RVA.QVM, T,m): six spans of 40 x 90 (B20, AII, bars 18 to 32, Ø10 stirrups, cover
-// 30 mm) on 45 x 45 columns of bars up to Ø28 at 30 mm. Arrange laps one Ø32 top corner and lays the
-// other as bars that stop at the supports; at an inner support each ends inside the column's bars,
-// 56 + 16 = 72 mm from the far face, 378 mm inside the column. Over a Ø25 bottom corner and Ø10 side
-// bars that run through (the side bar 11 mm from the leg across, 21 apart to pass) its leg stops on the
-// upper side bar, 247 mm long: 625 mm held of the (0.7 x 2800 / 115 + 11) x 32 = 897.3, up to 900 mm a
-// Ø32 needs. At support 3, over a second top row's Ø28 corner that runs on (2 mm from it across, 30
-// apart to pass), it has no leg: 378 mm. Each support so held short is named, with its figures; the
-// member is arranged.
-TEST(HeavyFrameBeam, TopBarsHeldShortOfTheirAnchorageAtASupportAreNamed) {
+// 30 mm) on 45 x 45 columns of bars up to Ø28 at 30 mm, axes at 0, 5.5, 11.5, 18, 23, 29 and 34.8 m.
+// Arrange laps one Ø32 top corner; the other finds no lap within the stock's reach and stops at the
+// inner supports. Stopped there, each piece would end 56 + 16 = 72 mm from the far face, 378 mm
+// inside the column, its leg stopped on the upper Ø10 side bar that runs through (247 mm; support 3:
+// none, over a second top row's Ø28 corner that runs on): 625 (378) mm held of the (0.7 x 2800 / 115
+// + 11) x 32 = 897.3, up to 900 mm a Ø32 needs. By hand, each of the two pieces at an inner support
+// runs on past it instead, straight, 900 mm past its own near face: 900 - 225 = 675 mm past the
+// support's centre, the two overlapping 1,350 mm across it; the longest piece, span 3's, from 10.825
+// to 18.675 m, 7.85 m within the 11.7 m stock; the end pieces keep their legs at supports 1 and 7.
+// Nothing is named; the sheet's bars at the supports stand clear of each other and the schedule cuts
+// what the elevation draws (dxf_support_bars.py), nothing written over anything (dxf_overlaps.py).
+TEST(HeavyFrameBeam, TopBarsHeldShortAtASupportRunOnPastItToTheirAnchorage) {
+  ::setenv("QUORVAT_BATCH", "1", 1);
   ASSERT_TRUE(SaveStockLength(qvtest::TestHome().string(), DefaultStockLength));
-  const Arranged a = DesignAndArrange(qvtest::ReadBytes(std::string(QUORVAT_TEST_DATA_DIR) + "/frames/RVA.QVM"), "rva", 6, 15);
+  const Drawn drawn =
+      DrawFrame(qvtest::ReadBytes(std::string(QUORVAT_TEST_DATA_DIR) + "/frames/RVA.QVM"), "rva", 6, 15);
+  const Arranged& a = drawn.arranged;
   ASSERT_EQ(a.model.DetailingMembers[1].Arranged, MemberArranged) << a.messages;
-  const std::string leg =
-      FormatText(ReinforcementText::TopLegAnchorageShort, {"D1", "32", "2", "247", "10", "11", "21", "625", "900"});
-  EXPECT_NE(a.messages.find(leg), std::string::npos) << leg << "\n" << a.messages;
-  const std::string straight =
-      FormatText(ReinforcementText::TopStraightAnchorageShort, {"D1", "32", "3", "28", "2", "30", "378", "900"});
-  EXPECT_NE(a.messages.find(straight), std::string::npos) << straight << "\n" << a.messages;
-  EXPECT_NE(a.messages.find(FormatText(ReinforcementText::CountTopAnchorage, {"1"})), std::string::npos) << a.messages;
-  // The end supports hold the leg down to the bottom row: 378 + 814.5 mm.
-  for (const char* end : {"1", "7"}) {
-    const std::string none = FormatText(ReinforcementText::TopLegAnchorageShort, {"D1", "32", end, "\x01"});
-    EXPECT_EQ(a.messages.find(none.substr(0, none.find('\x01'))), std::string::npos) << end << "\n" << a.messages;
+  for (const int text : {ReinforcementText::TopLegAnchorageShort, ReinforcementText::TopStraightAnchorageShort}) {
+    const std::string named = FormatText(text, {"D1", "\x01"});
+    EXPECT_EQ(a.messages.find(named.substr(0, named.find('\x01'))), std::string::npos) << a.messages;
+  }
+  // The corner's pieces (span, metres into it), from support 1 to support 7.
+  const TDetailingMember& d1 = a.model.DetailingMembers[1];
+  ASSERT_TRUE(d1.Decisions);
+  std::vector<std::array<double, 4>> pieces;
+  for (const TDecidedBeamLine& line : d1.Decisions->BeamLines) {
+    const TBarRun& mark = d1.Marks[static_cast<std::size_t>(line.Mark - 1)];
+    if (mark.Layer != 3 || BarDiameter(mark.DiameterIndex) != 3.2 || line.Places != std::vector<int>{-1}) continue;
+    const TDecidedBeamBar& p = line.Piece;
+    pieces.push_back({static_cast<double>(p.StartSpan), p.StartPos, static_cast<double>(p.EndSpan), p.EndPos});
+  }
+  const std::vector<std::array<double, 4>> byHand{{1, 0.0, 2, 0.675},   {1, 4.825, 3, 0.675}, {2, 5.325, 4, 0.675},
+                                                  {3, 5.825, 5, 0.675}, {4, 4.325, 6, 0.675}, {5, 5.325, 6, 5.8}};
+  ASSERT_EQ(pieces.size(), byHand.size());
+  for (std::size_t i = 0; i < pieces.size(); ++i) {
+    for (std::size_t k = 0; k < 4; ++k) EXPECT_NEAR(pieces[i][k], byHand[i][k], 1e-9) << "piece " << i + 1;
+  }
+  const std::filesystem::path drawing = qvtest::TestHome() / "rva.dxf";
+  const std::filesystem::path job = qvtest::TestHome() / "rva.dlt";
+  const std::filesystem::path scripts = std::filesystem::path(QUORVAT_TEST_DATA_DIR) / ".." / "drawgen";
+  const std::filesystem::path out = qvtest::TestHome() / "check.txt";
+  const std::string dxf = "'" + drawing.string() + "'";
+  const std::pair<std::string, std::string> checks[] = {{"dxf_support_bars.py", dxf + " '" + job.string() + "'"},
+                                                        {"dxf_overlaps.py", dxf}};
+  for (const auto& [script, files] : checks) {
+    const std::string command =
+        "/usr/bin/python3 '" + (scripts / script).string() + "' " + files + " >'" + out.string() + "' 2>&1";
+    EXPECT_EQ(std::system(command.c_str()), 0) << script << "\n" << qvtest::ReadBytes(out);
   }
 }
