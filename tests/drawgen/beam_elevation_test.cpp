@@ -176,11 +176,11 @@ TEST(BeamBars, EndShapesStandCoverInsideTheFarFaces) {
   const double tickDx = 0.05 * k * 0.5, tickDy = 0.05 * k * cos30;
   ExpectLine(lines[0], 0, 5, 150, 5, "the bar 0.05 below the top edge");
   ExpectLine(lines[1], -2.5, 5, 0, 5, "start: continuation from StartX - 0.10");
-  ExpectLine(lines[2], -2.5, 5, -2.5, -6.25, "start: leg down by depth - 0.05 to the bottom edge");
-  ExpectLine(lines[3], -2.5, -6.25, -2.5 + tickDx, -6.25 + tickDy, "start: 1.25-unit tick into the span");
+  ExpectLine(lines[2], -2.5, 5, -2.5, -5, "start: leg down by depth - 0.10 to the bottom row, as cut");
+  ExpectLine(lines[3], -2.5, -5, -2.5 + tickDx, -5 + tickDy, "start: 1.25-unit tick into the span");
   ExpectLine(lines[4], 152.5, 5, 150, 5, "end: continuation to EndX + 0.10, inside the far face");
-  ExpectLine(lines[5], 152.5, 5, 152.5, -6.25, "end: leg");
-  ExpectLine(lines[6], 152.5, -6.25, 152.5 - tickDx, -6.25 + tickDy, "end: tick pointing back into the span");
+  ExpectLine(lines[5], 152.5, 5, 152.5, -5, "end: leg");
+  ExpectLine(lines[6], 152.5, -5, 152.5 - tickDx, -5 + tickDy, "end: tick pointing back into the span");
 }
 
 TEST(BeamBars, ShapesByKindAndAtFreeEnds) {
@@ -210,7 +210,8 @@ TEST(BeamBars, ShapesByKindAndAtFreeEnds) {
         {152.5, -5, 150, -5},
         {152.5, -5, 152.5, 2.5},
         {152.5, 2.5, 152.5 - tick / 2, 2.5 - tick * cos30}}},
-      {"second top row: a leg to the bottom edge at either end, as the schedule cuts it",
+      {"second top row: a leg as long as the top row's (depth - 0.10), as the schedule cuts it: down to the "
+       "bottom edge at either end",
        {0, 6, 0.3, 0.3},
        {2, 2, 1, 0.0, 1, 6.0},
        {{0, 3.75, 150, 3.75},
@@ -220,14 +221,15 @@ TEST(BeamBars, ShapesByKindAndAtFreeEnds) {
         {152.5, 3.75, 150, 3.75},
         {152.5, 3.75, 152.5, -6.25},
         {152.5, -6.25, 152.5 - tick / 2, -6.25 + tick * cos30}}},
-      {"free ends: the bar and its hook legs stand 0.05 in from the end points, no continuation",
+      {"free ends: the bar and its hook legs (down to the bottom row) stand 0.05 in from the end points, no "
+       "continuation",
        {0, 6, 0, 0},
        {1, 2, 1, 0.0, 1, 6.0},
        {{1.25, 5, 148.75, 5},
-        {1.25, 5, 1.25, -6.25},
-        {1.25, -6.25, 1.25 + tick / 2, -6.25 + tick * cos30},
-        {148.75, 5, 148.75, -6.25},
-        {148.75, -6.25, 148.75 - tick / 2, -6.25 + tick * cos30}}},
+        {1.25, 5, 1.25, -5},
+        {1.25, -5, 1.25 + tick / 2, -5 + tick * cos30},
+        {148.75, 5, 148.75, -5},
+        {148.75, -5, 148.75 - tick / 2, -5 + tick * cos30}}},
       {"side bars of a 2-bar mark: continuations at half the depth",
        {0, 6, 0.3, 0.3},
        {5, 2, 1, 0.0, 1, 6.0},

@@ -282,29 +282,40 @@ TEST(DrawingLayout, NothingIsWrittenOverAnythingInTheFixtureDrawings) {
 // Every bar read in three dimensions at each support (tests/drawgen/dxf_support_bars.py: the legs and
 // the bars that run through from the elevation, where each stands across from the sections beside the
 // support): no leg stands in a bar it crosses and every bar end stands inside the legs by the clear
-// distance; and every bar line of the top and bottom rows read from the elevation (its ends and legs in
+// distance; every bar line read from the elevation, the side bars' with the rows', (its ends and legs in
 // the supports, its cranks) is cut by a row of the schedule to the millimetre, its length, run and legs
-// as the sketch writes them, each row holding the pieces of the lines it cuts. A 40 x 90 beam whose
+// as the sketch writes them, each row holding the pieces of the lines it cuts; and every section holds
+// the side bars the job's lines give there, at the depths the elevation draws them. A 40 x 90 beam whose
 // Ø32 top corners stop at the inner supports over Ø25 bottom corners and Ø10 side bars that run
-// through (their legs stop on the upper side bar), a beam whose soffit steps, tops flush, 0.70 / 0.50
-// / 0.70 deep, the shallower span's Ø20 corners run on past the deeper spans' corners bent up
+// through, lapped (their legs stop on the upper side bar), a beam whose soffit steps, tops flush, 0.70 /
+// 0.50 / 0.70 deep, the shallower span's Ø20 corners run on past the deeper spans' corners bent up
 // (cranked in past their legs), and a span on columns turned in plan, whose bars end by the columns'
-// own faces, short of a support's centre line where a face is nearer.
+// own faces, short of a support's centre line where a face is nearer. And jobs written before the bars'
+// placement (no places across, so no legs read against the bars that run through): one span, a frame
+// of three bays and a cantilever, and two spans 0.65 deep whose top legs, Ø18 of the top row and Ø16
+// of the second, are cut 550 mm (0.65 less the fixed 0.05 from each face) and drawn so, beside 2 Ø12
+// side bars run 9,200 mm from the cover inside one end support's far face to the other's.
 TEST(DrawingLayout, BarsAtTheSupportsStandClearOfEachOther) {
   struct Case {
     const char* job;
+    const char* drawing;
     int legs;   // at least this many legs read and checked
     int lines;  // and this many bar lines against the schedule
+    int sides;  // and this many sections' side bars
   };
-  const Case cases[] = {{"stopped_top_bars_over_side_bars.dlt", 10, 30},
-                        {"soffit_step_run_on_bars.dlt", 8, 19},
-                        {"turned_columns_one_span.dlt", 1, 2}};
+  const Case cases[] = {{"stopped_top_bars_over_side_bars.dlt", "frame.dxf", 10, 38, 18},
+                        {"soffit_step_run_on_bars.dlt", "frame.dxf", 8, 19, 12},
+                        {"turned_columns_one_span.dlt", "frame.dxf", 1, 2, 3},
+                        {"d1_one_span_beam.dlt", "frame.dxf", 0, 2, 3},
+                        {"frame_three_bays.dlt", "frame_dam.dxf", 0, 16, 18},
+                        {"five_spans_cantilever.dlt", "frame.dxf", 0, 13, 13},
+                        {"older_second_top_row_and_side_bars.dlt", "frame.dxf", 0, 6, 6}};
   for (const Case& c : cases) {
-    fs::remove(drawgentest::ModelFolder() / "frame.dxf");
+    fs::remove(drawgentest::ModelFolder() / c.drawing);
     const drawgentest::ProgramRun run = drawgentest::RunOnJob(drawgentest::Fixture(c.job));
     ASSERT_EQ(run.status, 0) << c.job << ": " << run.errors;
     const CheckRun check =
-        Check("dxf_support_bars.py", {drawgentest::ModelFolder() / "frame.dxf", drawgentest::ModelFolder() / "frame.dlt"});
+        Check("dxf_support_bars.py", {drawgentest::ModelFolder() / c.drawing, drawgentest::ModelFolder() / "frame.dlt"});
     EXPECT_TRUE(check.clean) << c.job << "\n" << check.report;
     int legs = 0;
     EXPECT_EQ(std::sscanf(check.report.substr(check.report.rfind('\n', check.report.size() - 2) + 1).c_str(),
@@ -317,6 +328,11 @@ TEST(DrawingLayout, BarsAtTheSupportsStandClearOfEachOther) {
     ASSERT_NE(summary, std::string::npos) << check.report;
     EXPECT_EQ(std::sscanf(check.report.substr(check.report.rfind('\n', summary) + 1).c_str(), "%d", &lines), 1);
     EXPECT_GE(lines, c.lines) << c.job << "\n" << check.report;
+    int sides = 0;
+    const std::size_t sections = check.report.find(" sections' side bars checked");
+    ASSERT_NE(sections, std::string::npos) << check.report;
+    EXPECT_EQ(std::sscanf(check.report.substr(check.report.rfind('\n', sections) + 1).c_str(), "%d", &sides), 1);
+    EXPECT_GE(sides, c.sides) << c.job << "\n" << check.report;
   }
 }
 

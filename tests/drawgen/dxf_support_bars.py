@@ -15,13 +15,19 @@ Found and printed:
 - a bar that ends in the support nearer its far face than the legs of the top bars turned down past it
   there, or closer to a leg's inner face than the clear distance between rows (30 mm for a top bar, 25 mm
   otherwise, never less than the larger bar; of the bars of its row that stop there, the smallest taken).
-- a bar line whose drawn geometry no row of its beam's bar schedule cuts, to the millimetre: its ends read from
-  the elevation (inside a support, where the bar's line from the support's centre line stops, and the leg it
-  turns down or up there; inside a span, where its line ends; at a free end, where its line stops short), its
-  run along the beam with the cranks drawn across a support where its level changes, and where the sheet's
-  callout says the bar is cranked in plan ("uốn lệch ngang N", 1 in 6) what that adds; against each row's
-  length, its run and its legs as the sketch writes them; and a row of the schedule that no drawn bar line
-  is, or whose pieces are not the drawn lines' bars.
+- a bar line (of the top and bottom rows, and of the side bars) whose drawn geometry no row of its beam's bar
+  schedule cuts, to the millimetre: its ends read from the elevation (inside a support, where the bar's line
+  from the support's centre line stops, and the leg it turns down or up there; inside a span, where its line
+  ends; at a free end, where its line stops short), its run along the beam with the cranks drawn across a
+  support where its level changes, and where the sheet's callout says the bar is cranked in plan ("uốn lệch
+  ngang N", 1 in 6) what that adds; against each row's length, its run and its legs as the sketch writes
+  them; and a row of the schedule that no drawn bar line is, or whose pieces are not the drawn lines' bars
+  (where a combined drawing gives a frame's beams and columns one block, a row that no line of the beam fits
+  is named, not found);
+- a cross-section whose side bars (the bars off its rows) are not as many as the job's side bar lines give
+  where it is cut (both pieces of a lap), or stand elsewhere than the elevation's side bars' lines there.
+A job written before the bars' places across (an older job, without them) is read as well, its legs not
+against the bars that run through.
 Exits 1 when any is found. The supports and spans are read from the drawing job the sheet was drawn from
 (the beams' lines of a `.dlt`). Usage: dxf_support_bars.py drawing.dxf job.dlt [drawing units a metre]"""
 
@@ -114,7 +120,8 @@ def merged_level_lines(lines):
 
 
 def read_sections(dots, outline, titles, scales):
-    """Each section by its number: its dots as (across from the left face, depth below the top, diameter), mm."""
+    """Each section by its title's place (number, x, y): its dots as (across from the left face, depth below the
+    top, diameter), mm."""
     sections = {}
     for number, tx, ty in titles:
         scale = min(scales, key=lambda s: math.hypot(s[1] - tx, s[2] - ty))[0]
@@ -128,10 +135,11 @@ def read_sections(dots, outline, titles, scales):
         right = min((l[0] for l in uprights if l[0] > max(xs)), default=None)
         levels = [l for l in outline if abs(l[1] - l[3]) < 1e-6 and left is not None and right is not None
                   and min(l[0], l[2]) < right and max(l[0], l[2]) > left]
-        top = max((l[1] for l in levels if l[1] > max(ys)), default=None)
+        # Its top edge: the highest line over its bars under its title (not another drawing's above it).
+        top = max((l[1] for l in levels if max(ys) < l[1] < ty), default=None)
         if None in (left, right, top):
             continue
-        sections[number] = [((x - left) * scale, (top - y) * scale, d * scale) for x, y, d in inside]
+        sections[(number, tx, ty)] = [((x - left) * scale, (top - y) * scale, d * scale) for x, y, d in inside]
     return sections
 
 
@@ -281,16 +289,21 @@ def drawn_bar(beam, bar, band, k, raw_level, runs, uprights, slanted):
         return sorted(y for y, segments in runs.items()
                       if bottom - tol < y < top + tol and any(s <= a + tol and e >= b - tol for s, e in segments))
 
-    def level_in(j):
-        """Its height in span j: the row it lies in, by its kind, among the lines over its part there."""
+    def part(j):
+        """Its part of span j clear of the supports, and of a free end, where the bars stop short by their
+        cover (drawing units), or None where it only crosses the span within them."""
         span = spans[j - 1]
-        # Clear of the supports, and of a free end, where the bars stop short by their cover.
         a = max(xa, (span["x0"] + max(span["w0"] / 2, 0.1 if span["w0"] <= 0 else 0)) * k)
         b = min(xb, (span["x1"] - max(span["w1"] / 2, 0.1 if span["w1"] <= 0 else 0)) * k)
-        if b - a < 4 * tol:
+        return (a, b) if b - a >= 4 * tol else None
+
+    def level_in(j):
+        """Its height in span j: the row it lies in, by its kind, among the lines over its part there."""
+        stretch = part(j)
+        if stretch is None:
             return None
-        ys = covering(a, b)
-        depth = span["depth"] * k
+        ys = covering(*stretch)
+        depth = spans[j - 1]["depth"] * k
         upper = [y for y in ys if y > top - depth / 2]
         lower = [y for y in ys if y <= top - depth / 2]
         if kind == 1:
@@ -303,8 +316,50 @@ def drawn_bar(beam, bar, band, k, raw_level, runs, uprights, slanted):
             return sorted(lower)[1] if len(lower) > 1 else None
         return None
 
-    if kind not in (1, 2, 3, 4):
-        return None, "side bars are not read"
+    def side_shares(j):
+        """The side bars' lines over its part of span j (from a fifth to four fifths of the depth, where no row
+        lies; four levels stand at the fifths): each height as its share of the depth below the span's top."""
+        stretch = part(j)
+        if stretch is None:
+            return []
+        depth = spans[j - 1]["depth"] * k
+        return [(top - y) / depth for y in covering(*stretch) if 0.2 * depth - tol <= top - y <= 0.8 * depth + tol]
+
+    def side_level_in(j, share):
+        """The height of the side bars' line at `share` of span j's depth, where one runs over its part."""
+        depth = spans[j - 1]["depth"] * k
+        near = [s for s in side_shares(j) if abs(s - share) * depth < tol]
+        return top - near[0] * depth if near else None
+
+    if kind not in (1, 2, 3, 4, 5):
+        return None, "not a bar of a row or of the sides"
+    if kind == 5:
+        # A side bar's line stands at one share of the depth all along (its level of the levels beside it):
+        # each line of side bars over its part of the first span it lies in may be its own.
+        first = next((j for j in range(bar["ss"], bar["es"] + 1) if part(j) is not None), None)
+        shares = side_shares(first) if first is not None else []
+        if not shares:
+            return None, "its line is not found"
+        ways, why = [], None
+        for share in shares:
+            found, why = read_ends(beam, bar, band, k, raw_level, uprights, slanted,
+                                   lambda j, share=share: side_level_in(j, share))
+            for way in found or []:
+                if way not in ways:
+                    ways.append(way)
+        return (ways, None) if ways else (None, why)
+    return read_ends(beam, bar, band, k, raw_level, uprights, slanted, level_in)
+
+
+def read_ends(beam, bar, band, k, raw_level, uprights, slanted, level_in):
+    """The drawn geometry of bar line `bar` whose height in span j is level_in(j) (None where it is not
+    found): its start leg, run and end leg (mm), each way it may be read, or a reason it is not read."""
+    bottom, top = band
+    spans = beam["spans"]
+    mm = 1000.0 / k
+    tol = 0.02
+    kind = bar["kind"]
+    xa, xb = along(spans, bar, "start") * k, along(spans, bar, "end") * k
     levels = {}
     for j in range(bar["ss"], bar["es"] + 1):
         if bar["level"] and bar["level"] != j:
@@ -325,10 +380,22 @@ def drawn_bar(beam, bar, band, k, raw_level, runs, uprights, slanted):
             levels[j] = levels.get(j - 1) or levels.get(j + 1) or known[0]
     into_top = kind in (1, 2)
 
+    def ticked(p, end, back):
+        """Whether a leg's end at (p, end) carries its tick, slanting back along the leg (`back`: +1 up)."""
+        return any((abs(x1 - p) < tol and abs(y1 - end) < tol and (y2 - y1) * back > 0) or
+                   (abs(x2 - p) < tol and abs(y2 - end) < tol and (y1 - y2) * back > 0)
+                   for x1, y1, x2, y2 in slanted)
+
     def legs_at(p, y):
-        """The leg at x `p` from height y: down from it for a top bar, up for a bottom one (mm)."""
-        legs = [abs(y1 - y2) for x1, y1, x2, y2 in uprights if abs(x1 - p) < tol
-                and abs((max(y1, y2) if into_top else min(y1, y2)) - y) < tol]
+        """The leg at x `p` from height y: down from it for a top bar, up for a bottom one (mm), its far end
+        ticked back towards the bar (so that a top bar's leg that comes down to the end of a bottom bar is
+        not read as that bar's leg)."""
+        legs = []
+        for x1, y1, x2, y2 in uprights:
+            low, high = min(y1, y2), max(y1, y2)
+            if abs(x1 - p) < tol and abs((high if into_top else low) - y) < tol and \
+                    ticked(p, low if into_top else high, 1 if into_top else -1):
+                legs.append(high - low)
         return max(legs) * mm if legs else 0.0
 
     def end_at(j, start):
@@ -424,7 +491,7 @@ def assign(lines, wanted):
 
 def check_schedule(beams, bands, blocks, k, bar_lines, plan_offsets):
     """Every bar line's drawn geometry against its beam's schedule: the faults found, the lines checked."""
-    faults = []
+    faults, notes = [], []
     checked = 0
     raw_level = [(min(x1, x2), max(x1, x2), y1) for x1, y1, x2, y2 in bar_lines
                  if abs(y1 - y2) < 1e-6 and abs(x1 - x2) > 1e-6]
@@ -432,20 +499,20 @@ def check_schedule(beams, bands, blocks, k, bar_lines, plan_offsets):
     uprights = [l for l in bar_lines if abs(l[0] - l[2]) < 1e-6 and abs(l[1] - l[3]) > 1e-6]
     slanted = [l for l in bar_lines if abs(l[0] - l[2]) > 1e-6 and abs(l[1] - l[3]) > 1e-6]
     for index, beam in enumerate(beams):
-        if not beam["placed"]:
-            continue  # a job written before the placement: its top legs are drawn down to the beam's soffit
         band = bands.get(index)
         named = [rows for label, rows in blocks if re.split(r"[ :]", label.strip("<>"))[0] == beam["name"]]
         rows = named[0] if len(named) == 1 else blocks[index][1] if index < len(blocks) else None
         if band is None:
             continue  # a drawing of the columns, or named above
+        if not beam["bars"]:
+            continue  # no bars, no rows of bars
+        # A combined drawing's schedule gives a frame's beams and columns one block, named by the frame.
+        shared = len(named) != 1
         if rows is None:
             faults.append("%s: its schedule is not found" % beam["name"])
             continue
         lines = []  # the rows each drawn line fits, and its bars
         for n, bar in enumerate(beam["bars"], 1):
-            if bar["kind"] == 5:
-                continue
             ways, why = drawn_bar(beam, bar, band, k, raw_level, runs, uprights, slanted)
             what = "%s line %d (%dØ%.0f, span %d %.3f to span %d %.3f)" % (
                 beam["name"], n, bar["count"], bar["d"], bar["ss"], bar["sp"], bar["es"], bar["ep"])
@@ -482,20 +549,85 @@ def check_schedule(beams, bands, blocks, k, bar_lines, plan_offsets):
             if r["run"] is not None and r["run"] + r["start"] + r["end"] != r["length"]:
                 faults.append("%s: schedule row %d (Ø%d): its sketch's parts %d + %d + %d do not add up to %d mm" % (
                     beam["name"], r["mark"], r["d"], r["start"], r["run"], r["end"], r["length"]))
-        # Each drawn line is the bars of one row, and each row holds as many pieces as the lines given it: rows
-        # of side bars, which are not read, hold what they hold.
-        side = {round(bar["d"]) for bar in beam["bars"] if bar["kind"] == 5}
+        # Each drawn line is the bars of one row, and each row holds as many pieces as the lines given it.
         wanted = [r["pieces"] for r in rows]
         given = assign(lines, wanted)
         if given is None:
             faults.append("%s: the drawn lines cannot be given to the schedule's rows so that each row holds its "
                           "pieces (%s)" % (beam["name"], ", ".join(
-                              "row %d: %d" % (r["mark"], r["pieces"]) for r in rows if r["d"] not in side)))
+                              "row %d: %d" % (r["mark"], r["pieces"]) for r in rows)))
             continue
         for r, held in zip(rows, given):
-            if held != r["pieces"] and not (r["d"] in side and held == 0):
+            if held == 0 and shared:
+                notes.append("%s: schedule row %d (Ø%d, %d mm) of the block it shares is not its own: not checked" % (
+                    beam["name"], r["mark"], r["d"], r["length"]))
+                continue
+            if held != r["pieces"]:
                 faults.append("%s: schedule row %d (Ø%d, %d mm) holds %d pieces, the drawn lines cut so hold %d" % (
                     beam["name"], r["mark"], r["d"], r["length"], r["pieces"], held))
+    return faults, notes, checked
+
+
+def cut_places(beam, k, numbers_here, top):
+    """Where along the beam (metres) each section is cut, from the numbers written over the elevation: a span's
+    first number stands 3 drawing units right of its start cut, a middle one as far right of its cut, its last
+    half the support's width back from its end cut. [(number, x)]"""
+    over = sorted((n for n in numbers_here if n[2] > top), key=lambda n: n[1])
+    places = []
+    for span in beam["spans"]:
+        here = [n for n in over if span["x0"] * k < n[1] < span["x1"] * k]
+        for i, (number, tx, ty) in enumerate(here):
+            last = i == len(here) - 1 and i > 0
+            places.append((number, (tx + span["w1"] / 2 * k) / k if last else (tx - 3.0) / k))
+    return places
+
+
+def check_side_sections(beam, band, k, numbers_here, sections, levels):
+    """The side bars of each cross-section cut along the beam against the job and the elevation: as many bars
+    off the rows as the job's side bar lines give there (both pieces of a lap), each at the depth of one of the
+    elevation's side bars' lines there or beside it (a lap's second piece), and every such line with its bars
+    (mm). The faults found, and the sections checked."""
+    bottom, top = band
+    spans = beam["spans"]
+    mm = 1000.0 / k
+    side = [(along(spans, bar, "start"), along(spans, bar, "end"), bar["count"], bar["d"])
+            for bar in beam["bars"] if bar["kind"] == 5]
+    faults, checked = [], 0
+    for number, x in cut_places(beam, k, numbers_here, top):
+        span = next((sp for sp in spans if sp["x0"] < x < sp["x1"]), None)
+        section = sections.get(number)
+        if span is None or section is None or any(abs(x - e) < 0.01 for line in side for e in line[:2]):
+            continue
+        own = span["depth"] * 1000
+        rows = section_rows(section, own)
+        # A bar run on past a soffit step stands in a row of its own at its span's level.
+        run_on = [rows[-1][0] - (own - spans[bar["level"] - 1]["depth"] * 1000) for bar in beam["bars"]
+                  if rows and bar["level"] and spans[bar["level"] - 1]["depth"] != span["depth"]]
+        # The rows: the outer ones, and a second row where a line of it runs over the cut.
+        second = {kind: any(bar["kind"] == kind and along(spans, bar, "start") < x < along(spans, bar, "end")
+                            for bar in beam["bars"]) for kind in (2, 3)}
+
+        def off_rows(depths):
+            depths = sorted(d for d in depths if not any(abs(d - r) < 2 * SAME for r in run_on))
+            first, last = (2 if second[2] else 1), (2 if second[3] else 1)
+            return depths[first:len(depths) - last] if len(depths) > first + last else []
+
+        side_depths = off_rows([y for y, ds in rows])
+        dots = [d for y, ds in rows if y in side_depths and 0.1 * own < y < 0.9 * own for d in ds]
+        depth_units = span["depth"] * k
+        drawn = [d for d in off_rows(set(round((top - y) * mm, 1) for x1, x2, y in levels if x1 < x * k < x2
+                                         and bottom - 0.01 < y < top + 0.01)) if 0.1 * own < d < 0.9 * own]
+        want = sum(line[2] for line in side if line[0] < x < line[1])
+        checked += 1
+        what = "%s section %d (at %.3f m)" % (beam["name"], number, x)
+        if len(dots) != want:
+            faults.append("%s: %d side bars drawn, the job's side bar lines give %d there" % (what, len(dots), want))
+        largest = max((line[3] for line in side), default=0.0)
+        stray = [d for d in dots if not any(-2 * SAME < d[1] - e < largest + 2 * SAME for e in drawn)]
+        bare = [e for e in drawn if not any(abs(d[1] - e) < 2 * SAME for d in dots)]
+        if stray or bare:
+            faults.append("%s: side bars at %s mm deep, the elevation's side bars' lines at %s mm" % (
+                what, ", ".join("%.1f" % d[1] for d in dots), ", ".join("%.1f" % e for e in drawn)))
     return faults, checked
 
 
@@ -529,7 +661,7 @@ def main(path, job_path, units_per_metre):
                 scales.append((int(m.group(1)), e.dxf.insert[0], e.dxf.insert[1]))
             if re.fullmatch(r"\d+", text) and layer.lower() == "gchan":
                 cut_numbers.append((int(text), e.dxf.insert[0], e.dxf.insert[1]))
-    sections = read_sections(dots, outline, titles, scales)
+    all_sections = read_sections(dots, outline, titles, scales)
     uprights = [l for l in bar_lines if abs(l[0] - l[2]) < 1e-6 and abs(l[1] - l[3]) > 1e-6]
     levels = merged_level_lines([l for l in bar_lines if abs(l[1] - l[3]) < 1e-6 and abs(l[0] - l[2]) > 1e-6])
     k = units_per_metre
@@ -537,6 +669,8 @@ def main(path, job_path, units_per_metre):
     found = 0
     checked = [0]
     unresolved = []
+    side_faults, side_checked = [], 0
+    unplaced = set()  # bar ends whose places across the job does not give (a job written before them)
     used_bands = []
     beam_bands = {}
     for index, beam in enumerate(beams):
@@ -557,7 +691,19 @@ def main(path, job_path, units_per_metre):
         used_bands.append(bottom)
         top = bottom + depth_units
         beam_bands[index] = (bottom, top)
+    for index, beam in enumerate(beams):
+        if index not in beam_bands:
+            continue
+        spans = beam["spans"]
+        bottom, top = beam_bands[index]
+        # The sections drawn beside its elevation (their titles above its soffit, below the next one up's), by
+        # their numbers: the numbers start again in each beam.
+        sections = {number: dots_of for (number, tx, ty), dots_of in all_sections.items()
+                    if max((b[0] for b in beam_bands.values() if b[0] < ty), default=None) == bottom}
         numbers_here = sorted((n for n in cut_numbers if bottom - 20 < n[2] < top + 20), key=lambda n: n[1])
+        faults, count = check_side_sections(beam, (bottom, top), k, numbers_here, sections, levels)
+        side_faults += faults
+        side_checked += count
         faces = [(spans[0]["x0"], spans[0]["w0"])] + [(s["x1"], s["w1"]) for s in spans]
         for support, (axis, width) in enumerate(faces, 1):
             if width <= 0:
@@ -597,6 +743,9 @@ def main(path, job_path, units_per_metre):
                     if not top_bar and (bar["up0"] if starts else bar["up1"]) <= 0:
                         continue
                     own = bar_dots(bar, rows, spans, span)
+                    if not own and not bar["places"]:
+                        unplaced.add((beam["name"], support, side, id(bar)))
+                        continue
                     if not own:
                         unresolved.append("%s support %d: the bars of a Ø%.0f line that stops there are not found in "
                                           "its section" % (beam["name"], support, bar["d"]))
@@ -655,13 +804,21 @@ def main(path, job_path, units_per_metre):
                                       beam["name"], support, depth, apart, (leg["x"] - lf) * mm, need))
     for line in unresolved:
         print(line)
+    if unplaced:
+        print("%d bar ends on supports whose places across the job does not give (written before them): their legs "
+              "not checked against the bars that run through" % len(unplaced))
     blocks = read_schedule(texts, other_lines + outline + bar_lines)
-    schedule_faults, lines_checked = check_schedule(beams, beam_bands, blocks, k, bar_lines, sorted(plan_offsets))
+    schedule_faults, notes, lines_checked = check_schedule(beams, beam_bands, blocks, k, bar_lines, sorted(plan_offsets))
+    for line in notes:
+        print(line)
     for line in schedule_faults:
         print(line)
     print("%d bar lines checked against the schedule, %d not as it cuts them" % (lines_checked, len(schedule_faults)))
+    for line in side_faults:
+        print(line)
+    print("%d sections' side bars checked, %d not as the job and the elevation give them" % (side_checked, len(side_faults)))
     print("%d legs checked, %d found standing in a bar or too near" % (checked[0], found))
-    return 1 if found or schedule_faults else 0
+    return 1 if found or schedule_faults or side_faults else 0
 
 
 if __name__ == "__main__":

@@ -191,10 +191,12 @@ TEST(QvtdxfProgram, OneSpanBeamHoldsExactlyTheLinesDerivedByHand) {
   const std::vector<std::vector<double>> steel = {
       {0, -5, 150, -5},         {-2.5, -5, 0, -5},      {-2.5, -5, -2.5 + c30, -5 + s30},
       {152.5, -5, 150, -5},     {152.5, -5, 152.5 - c30, -5 + s30},
-      {0, 5, 150, 5},           {-2.5, 5, 0, 5},        {-2.5, 5, -2.5, -6.25},
-      {-2.5, -6.25, -2.5 + s30, -6.25 + c30},           {152.5, 5, 150, 5},
-      {152.5, 5, 152.5, -6.25},  // the Ø16's end leg at x = 6.10 x 25, inside the concrete
-      {152.5, -6.25, 152.5 - s30, -6.25 + c30},
+      {0, 5, 150, 5},           {-2.5, 5, 0, 5},        {-2.5, 5, -2.5, -5},
+      {-2.5, -5, -2.5 + s30, -5 + c30},                 {152.5, 5, 150, 5},
+      // the Ø16's end leg at x = 6.10 x 25, inside the concrete, down to the bottom row as the schedule
+      // cuts it (0.50 - 2 x 0.05 = 0.40 m)
+      {152.5, 5, 152.5, -5},
+      {152.5, -5, 152.5 - s30, -5 + c30},
   };
   const auto bars = drawgentest::OnLayer(entities, "thep");
   // The bars, then the stirrups, the two sections' stirrups and the schedule's sketches.

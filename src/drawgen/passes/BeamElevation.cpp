@@ -89,8 +89,8 @@ void DrawBarShape(DrawContext& context, int into, int kind, double position, dou
   // A top bar turned down into a leg, unless it has none there (over a bar that runs on under it).
   const bool leg = (kind == TopRow || kind == SecondTopRow) && row.leg != 0;
   if (leg) {
-    // The leg reaches the level of the bottom edge, whichever top row the bar lies in, and ends
-    // in a tick at 60 degrees.
+    // The leg the row gives (as the schedule cuts it; where none is given, down to the level of the
+    // bottom edge, whichever top row the bar lies in), ending in a tick at 60 degrees.
     const double foot = p.y - (row.leg >= 0 ? row.leg : depth - level) * k;
     ViewDxfLine(context.file, layer, p.x, p.y, p.x, foot);
     ViewDxfLine(context.file, layer, p.x, foot, p.x + into * tick * sin30, foot + tick * cos30);
@@ -104,12 +104,13 @@ void DrawBarShape(DrawContext& context, int into, int kind, double position, dou
   }
 }
 
-// Where a bar of the job's placement is shaped at support `support` of span j: its row's level and
-// the leg of a top bar bent down to the bottom row (or stopped on a bar that runs through there);
-// an older job's bars by the fixed levels.
+// Where a bar is shaped at support `support` of span j: its row's level and the leg of a top bar as
+// the schedule cuts it, bent down to the bottom row (or stopped on a bar that runs through there). An
+// older job's bars stand at the fixed levels, and their legs are cut from the top row's level to the
+// bottom row's, whichever top row the bar lies in.
 RowPlace ShapeRow(const dam_l_t& b, const BarLine& bar, int j, int support) {
-  if (!b.Placement.Given || bar.Kind < TopRow || bar.Kind > BottomRow) return {};
-  return {BeamBarLevels(b, bar, j).front(), BentLeg(b, bar, j, support)};
+  if (bar.Kind < TopRow || bar.Kind > BottomRow) return {};
+  return {b.Placement.Given ? BeamBarLevels(b, bar, j).front() : -1, BentLeg(b, bar, j, support)};
 }
 
 }  // namespace
