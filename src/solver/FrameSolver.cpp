@@ -88,6 +88,7 @@ struct Element {
   Matrix12 transform;
   CondensedMember condensed;                   // in the usual state
   std::unique_ptr<CondensedMember> droppedOut;  // tension-/compression-only members: switched off
+  std::unique_ptr<Matrix12> droppedGlobal;      // its stiffness in joint directions, where kept
   bool truss = false;
   bool switchable = false;
 
@@ -172,6 +173,7 @@ class FrameAnalysis {
     }
     dropOuts_.clear();
     dropMotions_.clear();
+    dropMotionCount_ = 0;
     displacements.clear();
     // Then each state is solved from its own factor, where the search left it, and the switching
     // goes on from there, so that the results are those of the state's own factorisation. The
@@ -265,7 +267,26 @@ class FrameAnalysis {
         hasSwitchable_ = true;
       }
     }
+    // A structure with tension- or compression-only members is assembled again for each state it
+    // factorises: there each member's stiffness in joint directions is worked out once and kept.
+    globalStiffness_.clear();
+    if (hasSwitchable_) {
+      globalStiffness_.resize(elements_.size());
+      for (std::size_t m = 0; m < elements_.size(); ++m) {
+        Element& e = elements_[m];
+        globalStiffness_[m] = e.transform.transpose() * e.condensed.stiffness * e.transform;
+        if (e.switchable)
+          e.droppedGlobal = std::make_unique<Matrix12>(e.transform.transpose() * e.droppedOut->stiffness * e.transform);
+      }
+    }
     return true;
+  }
+
+  // Member m's stiffness in joint directions (T' k T) in the usual state or switched off.
+  Matrix12 GlobalStiffness(std::size_t m, char dropped) const {
+    const Element& e = elements_[m];
+    if (!globalStiffness_.empty()) return dropped ? *e.droppedGlobal : globalStiffness_[m];
+    return e.transform.transpose() * e.InState(dropped).stiffness * e.transform;
   }
 
   // Which motions of a joint the structure type lets count, and the projections that keep the
@@ -434,8 +455,7 @@ class FrameAnalysis {
   std::vector<Eigen::Matrix<double, 6, 6>> JointBlocks() const {
     std::vector<Eigen::Matrix<double, 6, 6>> blocks(JointCount(), Eigen::Matrix<double, 6, 6>::Zero());
     for (std::size_t m = 0; m < elements_.size(); ++m) {
-      const Element& e = elements_[m];
-      const Matrix12 k = e.transform.transpose() * e.condensed.stiffness * e.transform;
+      const Matrix12 k = GlobalStiffness(m, 0);
       blocks[static_cast<std::size_t>(model_.members[m].jointI)] += k.topLeftCorner<6, 6>();
       blocks[static_cast<std::size_t>(model_.members[m].jointJ)] += k.bottomRightCorner<6, 6>();
     }
@@ -641,9 +661,7 @@ class FrameAnalysis {
     std::fill(values, values + stiffness_.nonZeros(), 0.0);
     std::vector<Triplet> coupling;
     for (std::size_t m = 0; m < elements_.size(); ++m) {
-      const Element& e = elements_[m];
-      const CondensedMember& cm = e.InState(state[m]);
-      const Matrix12 k = e.transform.transpose() * cm.stiffness * e.transform;
+      const Matrix12 k = GlobalStiffness(m, state[m]);
       AddElementStiffness(MemberDofs(m), k, positions_.data() + m * 144, values, coupling);
     }
     for (std::size_t p = 0; p < plates_.Count(); ++p)
@@ -983,7 +1001,8 @@ class FrameAnalysis {
     Matrix12 change;
     Eigen::Matrix<double, 12, Eigen::Dynamic> parts;
     bool semidefinite = true;     // false: the change is not W W' (the correction does not hold it)
-    std::size_t firstMotion = 0;  // its first column in dropMotions_, once solved
+    std::size_t batch = 0;        // its columns in dropMotions_, once solved: the batch
+    Eigen::Index firstColumn = 0;  // and the first of them
     bool solved = false;
   };
 
@@ -1044,10 +1063,11 @@ class FrameAnalysis {
       Eigen::Index index = 0;  // among the member's parts
     };
     std::vector<Part> parts;
-    const auto motion = [&](const Part& part) -> const Eigen::VectorXd& {
-      return dropMotions_[dropOuts_[part.member]->firstMotion + static_cast<std::size_t>(part.index)];
+    const auto motion = [&](const Part& part) {
+      const DropOut& d = *dropOuts_[part.member];
+      return dropMotions_[d.batch].col(d.firstColumn + part.index);
     };
-    const auto along = [](const Part& part, const Eigen::VectorXd& x) {  // w' x
+    const auto along = [](const Part& part, const auto& x) {  // w' x
       double sum = 0.0;
       for (std::size_t i = 0; i < 12; ++i)
         if (part.rows[i] >= 0) sum += part.along(static_cast<Eigen::Index>(i)) * x(part.rows[i]);
@@ -1070,10 +1090,10 @@ class FrameAnalysis {
           batch.push_back(slack[b]);
           columns += static_cast<std::size_t>(d.parts.cols());
         }
-        if (dropMotions_.size() + columns > mostMotions) return false;
+        if (dropMotionCount_ + columns > mostMotions) return false;
         // The parts solved cost what they may save: past the work of a few factorisations, the
         // switching does better by factorising its states.
-        if (static_cast<double>(dropMotions_.size() + columns) * cholesky_.SolveFlops() >
+        if (static_cast<double>(dropMotionCount_ + columns) * cholesky_.SolveFlops() >
             CorrectionFactorisations * cholesky_.FactorFlops())
           return false;
         SolveDropMotions(batch);
@@ -1088,7 +1108,7 @@ class FrameAnalysis {
         parts.push_back(part);
         const Eigen::Index j = k++;
         if (k > lower.rows()) lower.conservativeResize(2 * k, 2 * k);  // members of several parts
-        const Eigen::VectorXd& zj = motion(part);
+        const auto zj = motion(part);
         for (Eigen::Index i = 0; i <= j; ++i) {
           double term = (i == j ? 1.0 : 0.0) - along(parts[static_cast<std::size_t>(i)], zj);
           term -= lower.row(i).head(i).dot(lower.row(j).head(i));
@@ -1173,14 +1193,16 @@ class FrameAnalysis {
           if (row >= 0) rhs(row, column) += d.parts(static_cast<Eigen::Index>(i), p);
         }
     }
-    const Eigen::MatrixXd z = cholesky_.Solve(rhs);
     column = 0;
     for (const std::size_t m : members) {
       DropOut& d = *dropOuts_[m];
-      d.firstMotion = dropMotions_.size();
+      d.batch = dropMotions_.size();
+      d.firstColumn = column;
       d.solved = true;
-      for (Eigen::Index p = 0; p < d.parts.cols(); ++p) dropMotions_.push_back(z.col(column++));
+      column += d.parts.cols();
     }
+    dropMotions_.push_back(cholesky_.Solve(rhs));
+    dropMotionCount_ += columns;
   }
 
   Vector12 MemberMotion(std::size_t m, const Eigen::VectorXd& u) const {
@@ -1283,6 +1305,7 @@ class FrameAnalysis {
   std::vector<signed char> kind_;
   std::vector<int> freeIndex_;
   std::vector<int> freeDofs_;
+  std::vector<Matrix12> globalStiffness_;  // [member]: T' k T in the usual state, where kept
   std::vector<HeldCombination> held_;
   SparseCholesky::UpperMatrix stiffness_;  // the free part, upper triangle, of the last Factorise
   std::vector<int> positions_;             // [member * 144 + row * 12 + column]: a value, or -1
@@ -1295,7 +1318,8 @@ class FrameAnalysis {
   bool correctable_ = false;
   std::size_t baseFactorBytes_ = 0;
   std::vector<std::unique_ptr<DropOut>> dropOuts_;  // [member], as each first drops out
-  std::vector<Eigen::VectorXd> dropMotions_;        // Z = K^-1 W, a column for each part of W
+  std::vector<Eigen::MatrixXd> dropMotions_;        // Z = K^-1 W, a column for each part of W, by batch
+  std::size_t dropMotionCount_ = 0;                 // its columns
   int threads_ = 1;
 };
 
