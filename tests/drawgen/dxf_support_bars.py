@@ -139,6 +139,10 @@ def read_sections(dots, outline, titles, scales):
         top = max((l[1] for l in levels if max(ys) < l[1] < ty), default=None)
         if None in (left, right, top):
             continue
+        # Its dots down from its top edge as far as the reach goes under a title standing at that edge: a
+        # title raised over more callouts (a lap's pair called out at a corner) does not cut off its bottom row.
+        reach = SECTION_REACH_Y[1] - SECTION_REACH_Y[0]
+        inside = [d for d in dots if abs(d[0] - tx) <= SECTION_REACH_X and top - reach <= d[1] < top]
         sections[(number, tx, ty)] = [((x - left) * scale, (top - y) * scale, d * scale) for x, y, d in inside]
     return sections
 
