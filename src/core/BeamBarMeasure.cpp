@@ -115,14 +115,15 @@ RowAtSection RowAt(const BeamBar& bar, const BeamBarGeometry& beam, const BeamLi
 // set once along the span where the row holds a lap's pair (RowCentresAtPlaces) else spread
 // (RowCentresAtSide); with the covers alone (decisions made before) the outer bars as far in as
 // the face's outer row, without them at the fixed inset (RowCentres).
-std::vector<double> BarsAcross(const BeamBar& bar, const BeamBarGeometry& beam, const BeamLine& line, int j, double x) {
+std::vector<double> BarsAcross(const BeamBar& bar, const BeamBarGeometry& beam, const BeamLine& line, int j, double x,
+                               SpanRowsOf& rows) {
   const int layer = BarLayer(bar);
   const RowAtSection row = RowAt(bar, beam, line, j, x);
   const double width = Of(beam.spanWidths, j) * 1000.0 / beam.unitsPerMetre;
   std::vector<std::vector<double>> centres;
   if (CornersAtSideInset(beam)) {
-    const double side = SpanSideInset(beam, j);
-    const std::vector<FixedPlace> fixed = SpanRowFixedPlaces(beam, j, layer);
+    const double side = rows.SideInset(j);
+    const std::vector<FixedPlace> fixed = rows.FixedPlaces(j, layer);
     centres = fixed.empty() ? RowCentresAtSide(width, side, row.lines) : RowCentresAtPlaces(width, side, fixed, row.lines);
   } else {
     const double inset =
@@ -140,6 +141,10 @@ std::vector<double> BarsAcross(const BeamBar& bar, const BeamBarGeometry& beam, 
 BeamLine::BeamLine(const BeamBarGeometry& beam) : beam_(beam) {
   starts_.push_back(0.0);
   for (const double length : beam.spanLengths) starts_.push_back(starts_.back() + length);
+  for (int k = 1; k <= Spans() + 1 && k <= static_cast<int>(beam.supportWidths.size()); ++k) {
+    const double width = beam.supportWidths[static_cast<std::size_t>(k - 1)];
+    if (width > widest_) widest_ = width;
+  }
 }
 
 double BeamLine::SpanStart(int span) const {
@@ -152,6 +157,20 @@ bool BeamLine::Supported(int support) const {
 }
 
 bool BeamLine::InSupport(double x, double tolerance) const {
+  // Only the supports whose places lie within the widest support's half width of x can hold it:
+  // those found among the places in order (with room to spare for the rounding), each then asked
+  // as every support is.
+  const double reach = std::max(widest_, 0.0) / 2 + std::fabs(tolerance);
+  const double spare = 2 * reach + 1e-9 * (std::fabs(x) + reach + 1.0);
+  if (std::isfinite(spare)) {
+    const auto first = std::lower_bound(starts_.begin(), starts_.end(), x - spare);
+    for (auto at = first; at != starts_.end() && *at <= x + spare; ++at) {
+      const int k = static_cast<int>(at - starts_.begin()) + 1;
+      const double width = beam_.supportWidths[static_cast<std::size_t>(k - 1)];
+      if (std::fabs(x - SpanStart(k)) < width / 2 + tolerance) return true;
+    }
+    return false;
+  }
   for (int k = 1; k <= Spans() + 1; ++k) {
     const double width = beam_.supportWidths[static_cast<std::size_t>(k - 1)];
     if (std::fabs(x - SpanStart(k)) < width / 2 + tolerance) return true;
@@ -275,6 +294,22 @@ std::vector<FixedPlace> SpanRowFixedPlaces(const BeamBarGeometry& beam, int j, i
   return FixedRowPlaces(width, SpanSideInset(beam, j), runs, SamePlace * beam.unitsPerMetre);
 }
 
+double SpanRowsOf::SideInset(int j) {
+  if (!InBeam(beam_, j)) return SpanSideInset(beam_, j);
+  if (side_.size() < beam_.spanLengths.size()) side_.resize(beam_.spanLengths.size());
+  std::optional<double>& side = side_[static_cast<std::size_t>(j - 1)];
+  if (!side) side = SpanSideInset(beam_, j);
+  return *side;
+}
+
+std::vector<FixedPlace> SpanRowsOf::FixedPlaces(int j, int layer) {
+  if (!InBeam(beam_, j) || !RowLayer(layer)) return SpanRowFixedPlaces(beam_, j, layer);
+  if (fixed_.size() < beam_.spanLengths.size()) fixed_.resize(beam_.spanLengths.size());
+  std::optional<std::vector<FixedPlace>>& fixed = fixed_[static_cast<std::size_t>(j - 1)][static_cast<std::size_t>(layer - 1)];
+  if (!fixed) fixed = SpanRowFixedPlaces(beam_, j, layer);
+  return *fixed;
+}
+
 namespace {
 
 // The column at support k where it stands turned to the beam's line; nullptr where none does.
@@ -304,7 +339,8 @@ std::vector<double> EndsAcross(const BeamBar& bar, const BeamBarGeometry& beam, 
     return {-at, at};
   }
   if (!RowLayer(layer)) return {0.0};
-  std::vector<double> across = BarsAcross(bar, beam, line, j, x);
+  SpanRowsOf rows(beam);
+  std::vector<double> across = BarsAcross(bar, beam, line, j, x, rows);
   if (across.empty()) across.push_back(0.0);
   // The places run from the section's left face, which stands on the beam's left looking from its start.
   for (double& place : across) place = -place;
@@ -366,7 +402,7 @@ namespace {
 // there it has no leg at all (it ends straight). Decisions saved before (EndsByRows false) keep the
 // leg down to the bottom row.
 double LegFootDepth(const BeamBar& bar, const BeamBarGeometry& beam, int j, int support, double rowDepth,
-                    double bottomDepth, LegStop* stop = nullptr) {
+                    double bottomDepth, LegStop* stop, SpanRowsOf* given) {
   if (!EndsByRows(beam) || !CornersAtSideInset(beam) || !InBeam(beam, j) || support < 1 ||
       support > static_cast<int>(beam.supportWidths.size()) || beam.spanWidths.size() != beam.spanLengths.size() ||
       !(bar.diameter > 0.0)) {
@@ -380,7 +416,9 @@ double LegFootDepth(const BeamBar& bar, const BeamBarGeometry& beam, int j, int 
   const double centre = line.SpanStart(support);
   const double x = centre + (support == j ? 1.0 : -1.0) * SameLevel * u;
   const double width = Of(beam.spanWidths, j) * 1000.0 / u;
-  const std::vector<double> legs = BarsAcross(bar, beam, line, j, x);
+  std::optional<SpanRowsOf> own;
+  SpanRowsOf& rows = given != nullptr ? *given : own.emplace(beam);
+  const std::vector<double> legs = BarsAcross(bar, beam, line, j, x, rows);
   double foot = bottomDepth;
   for (const BeamBar& other : beam.rows) {
     if (&other == &bar || other == bar || other.count < 1 || !(other.diameter > 0.0)) continue;
@@ -393,10 +431,10 @@ double LegFootDepth(const BeamBar& bar, const BeamBarGeometry& beam, int j, int 
     std::vector<double> across;
     if (layer == SideLayer) {
       // Side bars stand against the stirrup's legs, which touch the corner bars.
-      const double at = width / 2 - SpanSideInset(beam, j) - other.diameter / 2;
+      const double at = width / 2 - rows.SideInset(j) - other.diameter / 2;
       across = {-at, at};
     } else if (RowLayer(layer)) {
-      across = BarsAcross(other, beam, line, j, x);
+      across = BarsAcross(other, beam, line, j, x, rows);
     }
     const double touch = (bar.diameter + other.diameter) / 2 - SameLevel * 1000.0;
     const bool meets = std::any_of(legs.begin(), legs.end(), [&](double leg) {
@@ -430,7 +468,8 @@ double LegFootDepth(const BeamBar& bar, const BeamBarGeometry& beam, int j, int 
 
 }  // namespace
 
-std::pair<double, double> LegLevels(const BeamBar& bar, const BeamBarGeometry& beam, int j, int support) {
+std::pair<double, double> LegLevels(const BeamBar& bar, const BeamBarGeometry& beam, int j, int support,
+                                    SpanRowsOf* rows) {
   const double fixed = FixedBarEndCover * beam.unitsPerMetre;
   const double depth = Of(beam.spanDepths, j);
   if (!beam.hasCovers) return {fixed, depth - fixed};
@@ -441,10 +480,11 @@ std::pair<double, double> LegLevels(const BeamBar& bar, const BeamBarGeometry& b
   const std::vector<double> own = BarRowDepths(bar, beam, j);
   const double row = own.empty() ? fixed : own.front();
   const double bottomRow = BarRowDepths(bottom, beam, j).front();
-  return {row, support > 0 ? LegFootDepth(bar, beam, j, support, row, bottomRow) : bottomRow};
+  return {row, support > 0 ? LegFootDepth(bar, beam, j, support, row, bottomRow, nullptr, rows) : bottomRow};
 }
 
-std::optional<LegStop> LegStopAt(const BeamBar& bar, const BeamBarGeometry& beam, int j, int support) {
+std::optional<LegStop> LegStopAt(const BeamBar& bar, const BeamBarGeometry& beam, int j, int support,
+                                 SpanRowsOf* rows) {
   if (!TopLayer(BarLayer(bar)) || !beam.hasCovers || !InBeam(beam, j)) return std::nullopt;
   BeamBar bottom = bar;
   bottom.layer = 1;
@@ -455,21 +495,22 @@ std::optional<LegStop> LegStopAt(const BeamBar& bar, const BeamBarGeometry& beam
   const double bottomRow = BarRowDepths(bottom, beam, j).front();
   LegStop stop;
   stop.foot = std::numeric_limits<double>::infinity();
-  LegFootDepth(bar, beam, j, support, own.front(), bottomRow, &stop);
+  LegFootDepth(bar, beam, j, support, own.front(), bottomRow, &stop, rows);
   if (!std::isfinite(stop.foot)) return std::nullopt;
   return stop;
 }
 
-BarEndOnSupport BarEndAt(const BeamBar& bar, const BeamBarGeometry& beam, int support, int span, double up) {
+BarEndOnSupport BarEndAt(const BeamBar& bar, const BeamBarGeometry& beam, int support, int span, double up,
+                         SpanRowsOf* rows) {
   const bool top = TopLayer(BarLayer(bar));
-  const auto [fromTop, bottomFromTop] = top ? LegLevels(bar, beam, span, support) : std::pair{0.0, 0.0};
+  const auto [fromTop, bottomFromTop] = top ? LegLevels(bar, beam, span, support, rows) : std::pair{0.0, 0.0};
   return EndOnSupport(Of(beam.supportWidths, support), BarEndInsetAt(bar, beam, support), top, fromTop, bottomFromTop,
                       top ? 0.0 : up);
 }
 
-double TopEndHeld(const BeamBar& bar, const BeamBarGeometry& beam, int support, int span) {
+double TopEndHeld(const BeamBar& bar, const BeamBarGeometry& beam, int support, int span, SpanRowsOf* rows) {
   return HeldInSupport(Of(beam.supportWidths, support), BarEndInsetAt(bar, beam, support)) +
-         BarEndAt(bar, beam, support, span, 0.0).leg;
+         BarEndAt(bar, beam, support, span, 0.0, rows).leg;
 }
 
 bool StartsOnSupport(const BeamBar& bar) { return bar.startPos == 0.0; }
@@ -523,17 +564,18 @@ double RunOnShiftAt(const BeamBar& bar, const BeamBarGeometry& beam, int own, in
     double across, diameter;
   };
   std::vector<Leg> legs;
+  SpanRowsOf rows(beam);
   for (const BeamBar& other : beam.rows) {
     const int layer = BarLayer(other);
     if (&other == &bar || other == bar || (layer != 1 && layer != 2) || !(other.diameter > 0.0)) continue;
     const bool startsHere = k == into && other.startSpan == into && other.startPos == 0.0 && other.startUp > 0.0;
     const bool endsHere = k == into + 1 && other.endSpan == into && FinishesOnSupport(other, beam) && other.endUp > 0.0;
     if (!startsHere && !endsHere) continue;
-    for (const double across : BarsAcross(other, beam, line, into, within(into))) legs.push_back({across, other.diameter});
+    for (const double across : BarsAcross(other, beam, line, into, within(into), rows)) legs.push_back({across, other.diameter});
   }
   const double tiny = SameLevel * 1000.0;
   double shift = 0.0;
-  for (const double centre : BarsAcross(bar, beam, line, own, within(own))) {
+  for (const double centre : BarsAcross(bar, beam, line, own, within(own), rows)) {
     double from = std::fabs(centre);  // from the beam's line, on the bar's side
     for (bool moved = true; moved && from > 0.0;) {
       moved = false;
@@ -578,8 +620,9 @@ double PlanCrankAt(const BeamBar& bar, const BeamBarGeometry& beam, int j) {
     // Every bar where its place stands on either side of the support.
     const BeamLine line(beam);
     const double x = line.SpanStart(j + 1);
-    const std::vector<double> before = BarsAcross(bar, beam, line, j, x);
-    const std::vector<double> after = BarsAcross(bar, beam, line, j + 1, x);
+    SpanRowsOf rows(beam);
+    const std::vector<double> before = BarsAcross(bar, beam, line, j, x, rows);
+    const std::vector<double> after = BarsAcross(bar, beam, line, j + 1, x, rows);
     // A middle bar (place 0) stays on the beam's line: it is not cranked.
     for (std::size_t k = 0; k < before.size() && k < after.size(); ++k) {
       if (k < bar.places.size() && bar.places[k] == 0) continue;
@@ -615,18 +658,25 @@ double CrankedLength(const BeamBar& bar, const BeamBarGeometry& beam) {
 double BarCutLength(const BeamBar& bar, const BeamBarGeometry& beam) {
   if (!Valid(bar, beam)) return 0.0;
   double length = StraightRun(bar, beam) + CrankedLength(bar, beam);
-  if (StartsOnSupport(bar)) length += BarEndAt(bar, beam, bar.startSpan, bar.startSpan, bar.startUp).Allowance();
+  SpanRowsOf rows(beam);
+  if (StartsOnSupport(bar)) length += BarEndAt(bar, beam, bar.startSpan, bar.startSpan, bar.startUp, &rows).Allowance();
   if (FinishesOnSupport(bar, beam)) {
-    length += BarEndAt(bar, beam, bar.endSpan + 1, bar.endSpan, bar.endUp).Allowance();
+    length += BarEndAt(bar, beam, bar.endSpan + 1, bar.endSpan, bar.endUp, &rows).Allowance();
   }
   return length;
 }
 
 double PieceCutLength(const BeamBar& piece, const BeamBar& whole, const BeamBarGeometry& beam) {
-  BeamBarGeometry measured = beam;
-  const auto own = std::find(measured.rows.begin(), measured.rows.end(), whole);
-  if (own != measured.rows.end()) *own = piece;
-  return BarCutLength(piece, measured);
+  return PieceMeasure(beam, whole).CutLength(piece);
+}
+
+PieceMeasure::PieceMeasure(const BeamBarGeometry& beam, const BeamBar& whole)
+    : measured_(beam),
+      own_(static_cast<std::size_t>(std::find(beam.rows.begin(), beam.rows.end(), whole) - beam.rows.begin())) {}
+
+double PieceMeasure::CutLength(const BeamBar& piece) {
+  if (own_ < measured_.rows.size()) measured_.rows[own_] = piece;
+  return BarCutLength(piece, measured_);
 }
 
 }  // namespace quorvat

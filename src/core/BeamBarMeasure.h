@@ -5,6 +5,7 @@
 // of the record (the model's in the arrangement, metres in the drawings).
 #pragma once
 
+#include <array>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -117,6 +118,18 @@ double BarCutLength(const BeamBar& bar, const BeamBarGeometry& beam);
 // standing where the whole bar stood among the rows: with its own ends, legs and cranks.
 double PieceCutLength(const BeamBar& piece, const BeamBar& whole, const BeamBarGeometry& beam);
 
+// The cut lengths of many pieces of one bar `whole` of `beam`, each as PieceCutLength measures it:
+// the geometry copied once for them all, each piece standing in turn where the whole bar stood.
+class PieceMeasure {
+ public:
+  PieceMeasure(const BeamBarGeometry& beam, const BeamBar& whole);
+  double CutLength(const BeamBar& piece);
+
+ private:
+  BeamBarGeometry measured_;
+  std::size_t own_;  // the whole bar's line among the rows; past them where it is none of them
+};
+
 // How far below the top of span j (model units) the first line of `bar` stands there, as the
 // drawings place it: with the covers its row's centre (OuterRowCentre, SecondRowCentre,
 // core/BarRows.h) by the largest bars of the face's rows (`beam.rows`) beside its stretch in span
@@ -153,6 +166,7 @@ class BeamLine {
  private:
   const BeamBarGeometry& beam_;
   std::vector<double> starts_;
+  double widest_ = 0.0;  // the widest support
 };
 
 // The side bars' layer.
@@ -192,13 +206,30 @@ std::vector<double> BarRowDepths(const BeamBar& bar, const BeamBarGeometry& beam
 // section, where a line gives no places, and without the corners at the side inset.
 std::vector<FixedPlace> SpanRowFixedPlaces(const BeamBarGeometry& beam, int j, int layer);
 
+// Each span's side inset and its rows' fixed places (SpanSideInset, SpanRowFixedPlaces) for a
+// geometry asked about many bars in turn, each worked out once: good for as long as the geometry
+// stands as it was, its rows unchanged.
+class SpanRowsOf {
+ public:
+  explicit SpanRowsOf(const BeamBarGeometry& beam) : beam_(beam) {}
+  double SideInset(int j);
+  std::vector<FixedPlace> FixedPlaces(int j, int layer);
+
+ private:
+  const BeamBarGeometry& beam_;
+  std::vector<std::optional<double>> side_;                                   // span j at [j - 1]
+  std::vector<std::array<std::optional<std::vector<FixedPlace>>, 4>> fixed_;  // and row `layer` at [layer - 1]
+};
+
 // The levels below span j's top a top bar's leg joins at support `support`: its own row's, and
 // the bottom outer row's (its bars in span j where `bar` passes them) or, where the leg would meet
 // a bar that runs on through the support at its place across (a bottom bar, a side bar), that
 // bar's upper face, so that the leg stops on it; without the covers at the fixed cover from each
 // face, in decisions saved before (EndsByRows false) down to the bottom row. Support 0: down to
 // the bottom row.
-std::pair<double, double> LegLevels(const BeamBar& bar, const BeamBarGeometry& beam, int j, int support);
+// `rows`, where given, answers the rows' places for `beam` (asked of many bars in turn).
+std::pair<double, double> LegLevels(const BeamBar& bar, const BeamBarGeometry& beam, int j, int support,
+                                    SpanRowsOf* rows = nullptr);
 
 // What stops the leg of top bar `bar` at support `support` (LegLevels) short of the bottom row: the
 // first bar below its row that runs on through there at its place across, where the leg stops on it
@@ -213,18 +244,20 @@ struct LegStop {
   double need = 0.0;
   bool straight = false;
 };
-std::optional<LegStop> LegStopAt(const BeamBar& bar, const BeamBarGeometry& beam, int j, int support);
+std::optional<LegStop> LegStopAt(const BeamBar& bar, const BeamBarGeometry& beam, int j, int support,
+                                 SpanRowsOf* rows = nullptr);
 
 // The end of `bar` over support `support` of span `span` (EndOnSupport): on into the support to its
 // end's inset (BarEndInsetAt) and its leg, a top bar's from its row down to the bottom outer row,
 // any other bar's `up` as laid.
-BarEndOnSupport BarEndAt(const BeamBar& bar, const BeamBarGeometry& beam, int support, int span, double up);
+BarEndOnSupport BarEndAt(const BeamBar& bar, const BeamBarGeometry& beam, int support, int span, double up,
+                         SpanRowsOf* rows = nullptr);
 
 // What the end of top bar `bar` over support `support` of span `span` holds of its tension
 // anchorage there (model units): its straight length inside the support past the near face
 // (HeldInSupport) and its leg as laid (BarEndAt: stopped on a bar that runs on through, none over a
 // second top bar that does).
-double TopEndHeld(const BeamBar& bar, const BeamBarGeometry& beam, int support, int span);
+double TopEndHeld(const BeamBar& bar, const BeamBarGeometry& beam, int support, int span, SpanRowsOf* rows = nullptr);
 
 // Whether `bar` starts on its first span's support (position 0), and ends on its last span's end
 // support (at its length).

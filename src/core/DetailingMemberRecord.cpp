@@ -202,11 +202,32 @@ bool DetailingMemberCountsInBounds(std::string_view bytes) {
 std::uint64_t DetailingMemberDigest(const TDetailingMember& member) {
   std::string bytes = EncodeDetailingMember(member);
   bytes[Off::Arranged] = 0;
-  // FNV-1a: a change of any byte shows; no adversary to guard against.
+  // FNV-1a: a change of any byte shows; no adversary to guard against. A zero byte only
+  // multiplies by the prime, so eight of them at once multiply by its eighth power: the record is
+  // mostly the zeros of its unused spans and marks.
+  constexpr std::uint64_t Prime = 1099511628211ULL;
+  constexpr std::uint64_t PrimeToEight = [] {
+    std::uint64_t power = 1;
+    for (int k = 0; k < 8; ++k) power *= Prime;
+    return power;
+  }();
   std::uint64_t hash = 14695981039346656037ULL;
-  for (const char c : bytes) {
-    hash ^= static_cast<unsigned char>(c);
-    hash *= 1099511628211ULL;
+  std::size_t at = 0;
+  for (; at + 8 <= bytes.size(); at += 8) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, bytes.data() + at, 8);
+    if (word == 0) {
+      hash *= PrimeToEight;
+      continue;
+    }
+    for (std::size_t k = at; k < at + 8; ++k) {
+      hash ^= static_cast<unsigned char>(bytes[k]);
+      hash *= Prime;
+    }
+  }
+  for (; at < bytes.size(); ++at) {
+    hash ^= static_cast<unsigned char>(bytes[at]);
+    hash *= Prime;
   }
   return hash;
 }

@@ -121,10 +121,10 @@ const TTrucKT* CrossingAxis(const Model& model, const TPoint3& joint, const TPoi
 
 // The width a crossing member gives the line a-b at a support: its section's size along the line,
 // taken across its own local axes; 0 without a section, or for a member whose axes cannot be had.
-double CrossingWidth(const Model& model, const TGraphLine& crossing, const TPoint3& a, const TPoint3& b) {
-  const TTDThanh* section = SectionNamed(model, crossing.SectionName);
-  const TGraphNode* i = SupportJoint(model, crossing.NodeI);
-  const TGraphNode* j = SupportJoint(model, crossing.NodeJ);
+double CrossingWidth(const JointMembers& index, const TGraphLine& crossing, const TPoint3& a, const TPoint3& b) {
+  const TTDThanh* section = SectionNamed(index.model(), crossing.SectionName);
+  const TGraphNode* i = index.Joint(crossing.NodeI);
+  const TGraphNode* j = index.Joint(crossing.NodeJ);
   if (section == nullptr || i == nullptr || j == nullptr) return 0.0;
   MemberLocalAxes axes;
   if (!ComputeMemberLocalAxes({i->X, i->Y, i->Z}, {j->X, j->Y, j->Z}, crossing.AxisMode, crossing.AxisData.data(),
@@ -187,7 +187,7 @@ SupportAcross SupportAtJoint(const JointMembers& index, std::size_t listed, int 
     const TGraphNode* far = index.Joint(other.NodeI == node ? other.NodeJ : other.NodeI);
     if (far == nullptr || OnSupportLine(SupportJointPoint(*far), a, b, tolerance)) continue;
     found.crossed = true;
-    const double width = CrossingWidth(model, other, a, b);
+    const double width = CrossingWidth(index, other, a, b);
     widest = std::max(widest, width);
     if (upright) continue;
     const double rise = far->Z - joint.Z;

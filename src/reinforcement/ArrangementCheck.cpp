@@ -286,6 +286,8 @@ std::vector<ArrangementNote> CheckTopBarAnchorages(const BeamBarGeometry& beam,
   if (spans < 1 || beam.supportWidths.size() != beam.spanLengths.size() + 1) return notes;
   const BeamLine line(beam);
   const auto mm = [u](double length) { return length / u * 1000.0; };
+  // The rows' places for every bar's end and leg, the geometry as it stands throughout.
+  SpanRowsOf rows(beam);
   for (const BeamBar& bar : beam.rows) {
     const int layer = BarLayer(bar);
     if ((layer != 3 && layer != 4) || bar.count < 1 || !(bar.diameter > 0.0) || bar.startSpan < 1 ||
@@ -298,10 +300,10 @@ std::vector<ArrangementNote> CheckTopBarAnchorages(const BeamBarGeometry& beam,
     for (const auto& [k, span] : ends) {
       const double width = beam.supportWidths[static_cast<std::size_t>(k - 1)];
       if (!line.Supported(k) || !(width > 0.0)) continue;
-      const BarEndOnSupport end = BarEndAt(bar, beam, k, span, 0.0);
-      const double held = TopEndHeld(bar, beam, k, span);
+      const double held = TopEndHeld(bar, beam, k, span, &rows);
       const double need = anchorage(bar.diameter);
       if (!(need > 0.0) || held >= need - 1e-9 * u) continue;
+      const BarEndOnSupport end = BarEndAt(bar, beam, k, span, 0.0, &rows);
       ArrangementNote note;
       note.Problem = ArrangementProblem::TopAnchorageShort;
       note.Value = k;
@@ -309,7 +311,7 @@ std::vector<ArrangementNote> CheckTopBarAnchorages(const BeamBarGeometry& beam,
       note.Required = mm(need);
       note.Provided = mm(held);
       note.Leg = mm(end.leg);
-      if (const std::optional<LegStop> stop = LegStopAt(bar, beam, span, k)) {
+      if (const std::optional<LegStop> stop = LegStopAt(bar, beam, span, k, &rows)) {
         note.StopDiameter = stop->diameter;
         note.Apart = stop->apart;
         note.Need = stop->need;

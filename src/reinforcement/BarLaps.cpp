@@ -139,7 +139,8 @@ LapSplit AnchoredAtSupports(const BeamBar& bar, const BeamBarGeometry& beam, con
       if (count) held = held && ok;
     }
   };
-  const auto measured = [&](const BeamBar& piece) { return PieceCutLength(piece, bar, beam); };
+  PieceMeasure measure(beam, bar);
+  const auto measured = [&](const BeamBar& piece) { return measure.CutLength(piece); };
   int from = bar.startSpan;
   while (from <= bar.endSpan) {
     // As many whole spans as the stock holds.
@@ -221,7 +222,8 @@ LapSplit SplitBarAtLaps(const BeamBar& bar, const BeamBarGeometry& beam, const L
     KeepLevelWithinPiece(piece);
     return piece;
   };
-  const auto pieceLength = [&](double from, double to) { return PieceCutLength(pieceOf(from, to), bar, beam); };
+  PieceMeasure measure(beam, bar);
+  const auto pieceLength = [&](double from, double to) { return measure.CutLength(pieceOf(from, to)); };
 
   double start = first;
   double allowance =

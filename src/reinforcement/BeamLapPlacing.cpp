@@ -49,26 +49,31 @@ struct SpanRow {
   double largest = 0.0;
 };
 
+// Adds `line` to the row of mark `m` in span `span` where it stands in that row there.
+void TakeLine(SpanRow& row, const std::vector<FaceMark>& marks, const FaceLine& line, std::size_t m, int span,
+              const BeamBarGeometry& beam) {
+  const double spanFrom = Along(beam, span, 0.0), spanTo = Along(beam, span + 1, 0.0);
+  const double same = 1e-6 * beam.unitsPerMetre;
+  const FaceMark* mark = nullptr;
+  for (const FaceMark& candidate : marks) {
+    if (candidate.mark == line.mark) mark = &candidate;
+  }
+  if (mark == nullptr || static_cast<int>(line.places.size()) != line.count) return;
+  if (mark->secondRow != marks[m].secondRow) return;
+  const double from = Along(beam, line.piece.startSpan, line.piece.startPos);
+  const double to = Along(beam, line.piece.endSpan, line.piece.endPos);
+  if (!(from < spanTo - same && spanFrom + same < to)) return;
+  row.runs.push_back({{line.places, mark->diameter}, std::max(from, spanFrom), std::min(to, spanTo)});
+  row.largest = std::max(row.largest, mark->diameter);
+}
+
 SpanRow RowInSpan(const std::vector<FaceMark>& marks, const std::vector<FaceLine>& lines, std::size_t m, int span,
                   const BeamBarGeometry& beam, const BarCover& coverMm) {
   SpanRow row;
   const double mm = 1000.0 / beam.unitsPerMetre;
   row.width = beam.spanWidths[static_cast<std::size_t>(span - 1)] * mm;
   const double spanFrom = Along(beam, span, 0.0), spanTo = Along(beam, span + 1, 0.0);
-  const double same = 1e-6 * beam.unitsPerMetre;
-  for (const FaceLine& line : lines) {
-    const FaceMark* mark = nullptr;
-    for (const FaceMark& candidate : marks) {
-      if (candidate.mark == line.mark) mark = &candidate;
-    }
-    if (mark == nullptr || static_cast<int>(line.places.size()) != line.count) continue;
-    if (mark->secondRow != marks[m].secondRow) continue;
-    const double from = Along(beam, line.piece.startSpan, line.piece.startPos);
-    const double to = Along(beam, line.piece.endSpan, line.piece.endPos);
-    if (!(from < spanTo - same && spanFrom + same < to)) continue;
-    row.runs.push_back({{line.places, mark->diameter}, std::max(from, spanFrom), std::min(to, spanTo)});
-    row.largest = std::max(row.largest, mark->diameter);
-  }
+  for (const FaceLine& line : lines) TakeLine(row, marks, line, m, span, beam);
   // The row's corner bars at the span's side inset, as the drawings place them: of the beam's rows
   // where the geometry holds them, and of this face's outer marks in the span at `coverMm`.
   SideInset side{SpanSideInset(beam, span)};
@@ -93,18 +98,27 @@ struct RowStand {
   double need = 0.0;
 };
 
-RowStand SpanHolds(const std::vector<FaceMark>& marks, const std::vector<FaceLine>& lines, std::size_t m, int span,
-                   const BeamBarGeometry& beam, const BarCover& coverMm) {
+// How the row `row` of mark `m` in span `span` stands (SpanHolds).
+RowStand RowHolds(const SpanRow& row, const std::vector<FaceMark>& marks, std::size_t m, int span,
+                  const BeamBarGeometry& beam) {
   RowStand stand;
   stand.span = span;
-  if (span < 1 || span > static_cast<int>(beam.spanWidths.size())) return stand;
-  const SpanRow row = RowInSpan(marks, lines, m, span, beam, coverMm);
   const FixedRow fixed = FixedRowOf(row.width, row.side, row.runs, 1e-6 * beam.unitsPerMetre);
   if (fixed.places.empty()) return stand;
   stand.clear = fixed.gap;
   stand.need = LeastClearSpacing(marks[m].bar.top, row.largest / 10.0) * 10.0;
   stand.holds = stand.clear >= stand.need - 1e-9;
   return stand;
+}
+
+RowStand SpanHolds(const std::vector<FaceMark>& marks, const std::vector<FaceLine>& lines, std::size_t m, int span,
+                   const BeamBarGeometry& beam, const BarCover& coverMm) {
+  if (span < 1 || span > static_cast<int>(beam.spanWidths.size())) {
+    RowStand stand;
+    stand.span = span;
+    return stand;
+  }
+  return RowHolds(RowInSpan(marks, lines, m, span, beam, coverMm), marks, m, span, beam);
 }
 
 // Whether the row of mark `m` holds, inside inner support k, the bars of `lines` that stand there:
@@ -181,16 +195,20 @@ std::vector<std::pair<double, double>> Crowded(const std::vector<FaceMark>& mark
       }
     }
     std::sort(cuts.begin(), cuts.end());
+    // The row in span j as the lines stand it, worked out once for the stretches tried.
+    const bool inBeam = j >= 1 && j <= static_cast<int>(beam.spanWidths.size());
+    const SpanRow row = inBeam ? RowInSpan(marks, lines, m, j, beam, coverMm) : SpanRow{};
+    SpanRow tried;
     for (std::size_t k = 1; k < cuts.size(); ++k) {
       if (cuts[k] - cuts[k - 1] <= same) continue;
+      if (!inBeam) continue;  // a span the beam does not have holds whatever is tried in it
       BeamBar piece = marks[m].bar;
       std::tie(piece.startSpan, piece.startPos) = std::pair{j, cuts[k - 1] - spanFrom};
       std::tie(piece.endSpan, piece.endPos) = std::pair{j, cuts[k] - spanFrom};
-      // The pair tried over the stretch, after the lines, and taken off again.
-      lines.push_back({marks[m].mark, static_cast<int>(places.size()), piece, places});
-      const bool holds = SpanHolds(marks, lines, m, j, beam, coverMm).holds;
-      lines.pop_back();
-      if (holds) continue;
+      // The pair tried over the stretch, after the lines.
+      tried = row;
+      TakeLine(tried, marks, {marks[m].mark, static_cast<int>(places.size()), piece, places}, m, j, beam);
+      if (RowHolds(tried, marks, m, j, beam).holds) continue;
       if (!crowded.empty() && crowded.back().second >= cuts[k - 1] - same) {
         crowded.back().second = cuts[k];
       } else {

@@ -3,6 +3,9 @@
 
 #include <cmath>
 #include <numbers>
+#include <optional>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "common/CagedBeam.h"
@@ -323,4 +326,78 @@ TEST(BeamBarMeasure, BarsEndByTheTurnedColumnsOwnFacesAtTheirPlacesAcross) {
     EXPECT_NEAR(BarEndInsetAt(beam.rows[0], beam, 1), 0.0625, 1e-9);
     EXPECT_NEAR(BarEndInsetAt(beam.rows[1], beam, 2), 0.108, 1e-9);
   }
+}
+
+// A place stands in a support where it lies within half the support's width (and the tolerance)
+// of the support's place: found among the supports near it, as when every support is asked. Spans
+// of 5, 0.2 and 7 m on supports of 0.4, 2.0 (wider than the span beside it), 0 and 0.6 m; places at
+// each face, a hair either side of it, and far off the beam.
+TEST(BeamBarMeasure, APlaceStandsInASupportWithinHalfItsWidth) {
+  BeamBarGeometry beam;
+  beam.spanLengths = {5.0, 0.2, 7.0};
+  beam.spanDepths = {0.5, 0.5, 0.5};
+  beam.supportWidths = {0.4, 2.0, 0.0, 0.6};
+  beam.supported = {true, true, true, true};
+  const BeamLine line(beam);
+  const std::vector<double> starts{0.0, 5.0, 5.2, 12.2};
+  const auto byHand = [&](double x, double tolerance) {
+    for (std::size_t k = 0; k < starts.size(); ++k) {
+      if (std::fabs(x - starts[k]) < beam.supportWidths[k] / 2 + tolerance) return true;
+    }
+    return false;
+  };
+  for (const double tolerance : {0.0, 1e-9, 0.05}) {
+    for (std::size_t k = 0; k < starts.size(); ++k) {
+      for (const double face : {-beam.supportWidths[k] / 2, beam.supportWidths[k] / 2, 0.0}) {
+        for (const double hair : {-1e-12, 0.0, 1e-12, -0.06, 0.06}) {
+          const double x = starts[k] + face + hair;
+          EXPECT_EQ(line.InSupport(x, tolerance), byHand(x, tolerance)) << "x " << x << " tolerance " << tolerance;
+        }
+      }
+    }
+    for (const double x : {-50.0, 2.5, 4.1, 3.99, 6.1, 6.0, 9.0, 12.5, 12.51, 100.0}) {
+      EXPECT_EQ(line.InSupport(x, tolerance), byHand(x, tolerance)) << "x " << x << " tolerance " << tolerance;
+    }
+  }
+  // The wide support reaches over the short span and past the next support.
+  EXPECT_TRUE(line.InSupport(5.9, 0.0));
+  EXPECT_FALSE(line.InSupport(6.1, 0.0));
+  EXPECT_FALSE(line.InSupport(std::nan(""), 0.0));
+}
+
+// A geometry asked about many bars in turn answers each as when it is asked alone: the rows' places
+// kept for it (SpanRowsOf) and the pieces of one bar measured on one copy (PieceMeasure). A lap's
+// pair in the top row (places set once along span 1), a second top row, bottom corners and side
+// bars that run through.
+TEST(BeamBarMeasure, OneGeometryAskedInTurnMeasuresAsEachAlone) {
+  BeamBar pair = Line(3, 32, 1, 1);
+  pair.startPos = 2.0;
+  pair.endPos = 3.5;
+  const BeamBarGeometry beam =
+      Caged({Line(3, 32, 1, 2), pair, Line(4, 22, 1, 1), Line(1, 25, 1, 2), Line(5, 10, 1, 2), Line(2, 20, 2, 2)});
+  SpanRowsOf shared(beam);
+  for (std::size_t b = 0; b < beam.rows.size(); ++b) {
+    const BeamBar& bar = beam.rows[b];
+    for (const auto& [k, span] : {std::pair{1, 1}, std::pair{2, 1}, std::pair{2, 2}, std::pair{3, 2}}) {
+      const BarEndOnSupport alone = BarEndAt(bar, beam, k, span, 0.0);
+      const BarEndOnSupport kept = BarEndAt(bar, beam, k, span, 0.0, &shared);
+      EXPECT_EQ(kept.run, alone.run) << "line " << b << " support " << k;
+      EXPECT_EQ(kept.leg, alone.leg) << "line " << b << " support " << k;
+      const std::optional<LegStop> stop = LegStopAt(bar, beam, span, k), keptStop = LegStopAt(bar, beam, span, k, &shared);
+      ASSERT_EQ(keptStop.has_value(), stop.has_value()) << "line " << b << " support " << k;
+      if (stop) {
+        EXPECT_EQ(keptStop->foot, stop->foot) << "line " << b << " support " << k;
+      }
+    }
+  }
+  const BeamBar& whole = beam.rows.front();
+  PieceMeasure measure(beam, whole);
+  for (const auto& [from, to] : {std::pair{std::pair{1, 0.0}, std::pair{1, 3.5}}, std::pair{std::pair{1, 2.0}, std::pair{2, 6.0}},
+                                 std::pair{std::pair{2, 0.0}, std::pair{2, 3.0}}, std::pair{std::pair{1, 0.0}, std::pair{2, 6.0}}}) {
+    BeamBar piece = whole;
+    std::tie(piece.startSpan, piece.startPos) = from;
+    std::tie(piece.endSpan, piece.endPos) = to;
+    EXPECT_EQ(measure.CutLength(piece), PieceCutLength(piece, whole, beam)) << from.first << " " << from.second;
+  }
+  EXPECT_EQ(measure.CutLength(whole), BarCutLength(whole, beam));
 }

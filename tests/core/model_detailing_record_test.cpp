@@ -156,3 +156,28 @@ TEST(DetailingMemberRecord, ClampsOutOfRangeLengthsAndCountsAndRefusesAWrongSize
   EXPECT_FALSE(DecodeDetailingMember(std::string(140935, '\0'), m));
   EXPECT_FALSE(DecodeDetailingMember(std::string(140937, '\0'), m));
 }
+
+// The digest kept with a member's decisions (and saved with them) is FNV-1a over the record's bytes
+// with its arranged flag cleared, byte by byte: runs of zero bytes taken at once must give the same.
+TEST(DetailingMemberRecord, DigestIsTheByteWiseHashOfTheRecordWithoutItsArrangedFlag) {
+  const auto byteWise = [](TDetailingMember m) {
+    m.Arranged = 0;
+    std::uint64_t hash = 14695981039346656037ULL;
+    for (const char c : EncodeDetailingMember(m)) {
+      hash ^= static_cast<unsigned char>(c);
+      hash *= 1099511628211ULL;
+    }
+    return hash;
+  };
+  TDetailingMember lastMark = SampleMember();
+  lastMark.Marks[MaxBarMarks - 1].BarCount = 7;  // a byte near the record's end
+  TDetailingMember oddName = SampleMember();
+  oddName.Name = "B";  // a lone byte in an otherwise empty word
+  for (const TDetailingMember& m : {TDetailingMember{}, SampleMember(), lastMark, oddName}) {
+    EXPECT_EQ(DetailingMemberDigest(m), byteWise(m));
+  }
+  TDetailingMember unarranged = SampleMember();
+  unarranged.Arranged = 0;
+  EXPECT_EQ(DetailingMemberDigest(unarranged), DetailingMemberDigest(SampleMember()));
+  EXPECT_NE(DetailingMemberDigest(lastMark), DetailingMemberDigest(SampleMember()));
+}
