@@ -113,11 +113,14 @@ std::vector<std::vector<PlaceRoom>> StretchRooms(const std::vector<RowRun>& runs
   std::vector<double> cuts;
   for (const RowRun& run : runs) cuts.insert(cuts.end(), {run.from, run.to});
   std::sort(cuts.begin(), cuts.end());
+  std::size_t most = 0;  // the places of all the runs: no stretch holds more
+  for (const RowRun& run : runs) most += run.line.places.size();
   std::vector<std::vector<PlaceRoom>> stretches;
   for (std::size_t k = 1; k < cuts.size(); ++k) {
     if (cuts[k] - cuts[k - 1] <= same) continue;
     const double at = (cuts[k] + cuts[k - 1]) / 2;
     std::vector<PlaceRoom> rooms;
+    rooms.reserve(most);
     for (const RowRun& run : runs) {
       if (!(run.from < at && at < run.to)) continue;
       for (const int place : run.line.places) {
@@ -140,6 +143,9 @@ std::vector<std::vector<PlaceRoom>> StretchRooms(const std::vector<RowRun>& runs
 // The largest room each place takes anywhere along the runs, left to right.
 std::vector<PlaceRoom> LargestRooms(const std::vector<std::vector<PlaceRoom>>& stretches) {
   std::vector<PlaceRoom> rooms;
+  std::size_t most = 0;
+  for (const std::vector<PlaceRoom>& stretch : stretches) most += stretch.size();
+  rooms.reserve(most);
   for (const std::vector<PlaceRoom>& stretch : stretches) {
     for (const PlaceRoom& room : stretch) {
       auto held = std::find_if(rooms.begin(), rooms.end(), [&room](const PlaceRoom& r) { return r.place == room.place; });
@@ -223,25 +229,27 @@ class RowPacking {
     const double tolerance = 1e-9 * std::max(1.0, width);
     const double first = side + rooms.front().left, last = width - side - rooms.back().right;
     constexpr double none = -std::numeric_limits<double>::infinity();
-    // reach[k][l]: the furthest centre of place k at no gap, pushed on by a chain of l neighbours.
-    std::vector<std::vector<double>> reach(n, std::vector<double>(n + 1, none));
-    for (std::size_t k = 0; k < n; ++k) reach[k][0] = k == 0 ? first : k == n - 1 ? last : side + rooms[k].left;
+    // reach(k, l): the furthest centre of place k at no gap, pushed on by a chain of l neighbours
+    // (one table for them all: a row is tried many times).
+    std::vector<double> table(n * (n + 1), none);
+    const auto reach = [&table, n](std::size_t k, std::size_t l) -> double& { return table[k * (n + 1) + l]; };
+    for (std::size_t k = 0; k < n; ++k) reach(k, 0) = k == 0 ? first : k == n - 1 ? last : side + rooms[k].left;
     std::optional<double> gap;
     for (std::size_t k = 0; k < n; ++k) {
       for (const Beside& beside : before_[k]) {
         // Pack pushes from a neighbour as it stands then: one not yet pushed on stands where it starts.
         const std::size_t chains = beside.other < k ? n : 1;
         for (std::size_t l = 0; l + 1 <= n && l < chains; ++l) {
-          if (reach[beside.other][l] == none) continue;
-          reach[k][l + 1] = std::max(reach[k][l + 1], reach[beside.other][l] + beside.leftRoom + beside.rightRoom);
+          if (reach(beside.other, l) == none) continue;
+          reach(k, l + 1) = std::max(reach(k, l + 1), reach(beside.other, l) + beside.leftRoom + beside.rightRoom);
         }
       }
       double most = width - side - rooms[k].right + tolerance;
       if (k == 0) most = std::min(most, first + tolerance);
       if (k == n - 1) most = std::min(most, last + tolerance);
       for (std::size_t l = 1; l <= n; ++l) {
-        if (reach[k][l] == none) continue;
-        const double limit = (most - reach[k][l]) / static_cast<double>(l);
+        if (reach(k, l) == none) continue;
+        const double limit = (most - reach(k, l)) / static_cast<double>(l);
         gap = gap ? std::min(*gap, limit) : limit;
       }
     }

@@ -88,6 +88,7 @@ struct RowAtSection {
 RowAtSection RowAt(const BeamBar& bar, const BeamBarGeometry& beam, const BeamLine& line, int j, double x) {
   const int layer = BarLayer(bar);
   RowAtSection row;
+  row.lines.reserve(beam.rows.size() + 1);
   bool found = false;
   for (const BeamBar& other : beam.rows) {
     if (other.count < 1 || !RowLayer(BarLayer(other)) || !StandsAtOwnLevel(other, beam, j)) continue;

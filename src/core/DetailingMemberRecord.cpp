@@ -2,6 +2,8 @@
 #include "core/DetailingMemberRecord.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 
 #include "core/LittleEndian.h"
@@ -44,7 +46,16 @@ std::string GetShortText(std::string_view bytes, std::size_t at, std::size_t cap
   return std::string(bytes.substr(at + 1, n));
 }
 
+// Whether every field of `run` is zero, to the bit.
+bool BlankRun(const TBarRun& run) {
+  return (run.Layer | run.Placement | run.BarCount | run.DiameterIndex | run.StartSpan | run.EndSpan) == 0 &&
+         std::bit_cast<std::uint64_t>(run.StartFraction) == 0 && std::bit_cast<std::uint64_t>(run.EndFraction) == 0;
+}
+
 void WriteRun(std::string& bytes, std::size_t at, const TBarRun& run) {
+  // Most of a record's runs are unused: zeros written over zeros are left as they stand.
+  static constexpr char Zeros[Off::RunSize] = {};
+  if (BlankRun(run) && std::memcmp(bytes.data() + at, Zeros, Off::RunSize) == 0) return;
   le::PutUInt8(bytes, at + 0, run.Layer);
   le::PutUInt8(bytes, at + 1, run.Placement);
   le::PutUInt8(bytes, at + 2, run.BarCount);

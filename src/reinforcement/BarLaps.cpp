@@ -240,7 +240,7 @@ LapSplit SplitBarAtLaps(const BeamBar& bar, const BeamBarGeometry& beam, const L
       chosen.reset();
       // Only in the zones, and only where the row holds the pair.
       for (double end = latest; end >= earliest - tolerance; end -= grid) {
-        if (!clear(end) || !inZone(end - lap / 2) || !roomy(end)) continue;
+        if (!inZone(end - lap / 2) || !clear(end) || !roomy(end)) continue;
         chosen = end;
         break;
       }
