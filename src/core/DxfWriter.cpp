@@ -8,9 +8,21 @@
 
 namespace quorvat {
 
-void DxfWriter::Line(std::string_view text) {
-  bytes_.append(text);
-  bytes_.append("\r\n");
+void DxfWriter::StreamTo(LockedTemporaryStream& stream) {
+  stream_ = &stream;
+  // A line never takes the piece far past its size: no growth once streaming.
+  bytes_.reserve(StreamPieceBytes + StreamPieceBytes / 4);
+  if (bytes_.size() >= StreamPieceBytes) WritePiece();
+}
+
+void DxfWriter::WritePiece() {
+  stream_->Write(bytes_);
+  bytes_.clear();
+}
+
+void DxfWriter::EndStream() {
+  if (stream_ != nullptr && !bytes_.empty()) WritePiece();
+  stream_ = nullptr;
 }
 
 void DxfWriter::TextGroup(std::string_view code, std::string_view text) {

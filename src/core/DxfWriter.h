@@ -7,9 +7,12 @@
 
 namespace quorvat {
 
+class LockedTemporaryStream;
+
 // Collects one ASCII DXF drawing in memory, a group code or value per line, every line ended by
 // CR LF, and saves it in one safe write once the drawing is complete, so that a failed run never
-// leaves a truncated drawing behind.
+// leaves a truncated drawing behind. A large drawing goes instead to a temporary file as it is
+// made (StreamTo), a piece at a time, and is put in place from there.
 class DxfWriter {
  public:
   // How the texts a drawing shows are written (TextGroup): from the text as the program built it to
@@ -25,7 +28,11 @@ class DxfWriter {
   bool CodesTexts() const { return textCoder_ != nullptr; }
 
   // Appends one line (a group code or a value, written as given) and its CR LF.
-  void Line(std::string_view text);
+  void Line(std::string_view text) {
+    bytes_.append(text);
+    bytes_.append("\r\n", 2);
+    if (stream_ != nullptr && bytes_.size() >= StreamPieceBytes) WritePiece();
+  }
   // Appends a group: the code line, then the value line.
   void Group(std::string_view code, std::string_view value) {
     Line(code);
@@ -43,8 +50,15 @@ class DxfWriter {
   void MarkNonFinite() { nonFinite_ = true; }
   bool HoldsNonFinite() const { return nonFinite_; }
 
-  // Everything written so far.
+  // Everything written so far (of a streamed drawing, what is not in its file yet).
   const std::string& Bytes() const { return bytes_; }
+
+  // From now on the drawing goes to `stream`, what is written so far first, a piece of about
+  // StreamPieceBytes at a time; EndStream writes the rest. The stream outlives the writer's use.
+  void StreamTo(LockedTemporaryStream& stream);
+  void EndStream();
+  // Large enough that the writes are few, small enough to stay in the processor's cache.
+  static constexpr std::size_t StreamPieceBytes = 1 << 20;
 
   // Writes the drawing to its path through a safe write. Refuses a drawing that was offered a
   // non-finite number. On failure the old file stays and `error` says why.
@@ -53,7 +67,10 @@ class DxfWriter {
  private:
   std::string path_;
   TextCoder textCoder_ = nullptr;
+  void WritePiece();
+
   std::string bytes_;
+  LockedTemporaryStream* stream_ = nullptr;
   bool nonFinite_ = false;
 };
 

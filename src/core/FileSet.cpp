@@ -623,7 +623,9 @@ bool ReplaceFileSet(const std::string& journal, const FileSetRules& rules, const
   for (std::size_t k = 0; k < files.size(); ++k) {
     TemporaryStage stage{};
     int failure = 0;
-    held[k] = WriteLockedTemporary(files[k].path, files[k].bytes, temporaries[k], stage, failure);
+    held[k] = files[k].written != nullptr
+                  ? files[k].written->Finish(temporaries[k], stage, failure)
+                  : WriteLockedTemporary(files[k].path, files[k].bytes, temporaries[k], stage, failure);
     if (held[k] < 0) return fail(files[k].path, Reason(failure));
     struct stat info {};
     ::fstat(held[k], &info);

@@ -43,9 +43,15 @@
 
 namespace quorvat {
 
+class LockedTemporaryStream;
+
+// A file of the set: its bytes, or its temporary file already written piece by piece (`written`,
+// for the file's path, its bytes then unused), which the set finishes and puts in place as it
+// does the others; a set that fails before it leaves it to its owner, after it removes it.
 struct FileSetMember {
   std::string path;
   std::string bytes;
+  LockedTemporaryStream* written = nullptr;
 };
 
 // What the journals of one kind of set hold.

@@ -235,35 +235,61 @@ int CreateLockedTemporary(std::string& pattern) {
   return CreateNamedLocked(pattern);
 }
 
-int WriteLockedTemporary(const std::string& target, std::string_view bytes, std::string& temporary,
-                         TemporaryStage& stage, int& failure) {
-  temporary = FolderOf(target) + "/." + std::filesystem::path(target).filename().string() + ".XXXXXX";
-  stage = TemporaryStage::Create;
-  const int fd = CreateLockedTemporary(temporary);
-  if (fd < 0) {
-    failure = errno;
+LockedTemporaryStream::LockedTemporaryStream(std::string target) : target_(std::move(target)) {
+  temporary_ = FolderOf(target_) + "/." + std::filesystem::path(target_).filename().string() + ".XXXXXX";
+  fd_ = CreateLockedTemporary(temporary_);
+  if (fd_ < 0) {
+    failure_ = errno != 0 ? errno : EIO;
+    temporary_.clear();
+    return;
+  }
+  stage_ = TemporaryStage::Write;
+}
+
+LockedTemporaryStream::~LockedTemporaryStream() { Discard(); }
+
+void LockedTemporaryStream::Discard() {
+  if (!temporary_.empty()) ::unlink(temporary_.c_str());
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+  temporary_.clear();
+}
+
+void LockedTemporaryStream::Write(std::string_view bytes) {
+  std::size_t done = 0;
+  while (failure_ == 0 && done < bytes.size()) {
+    const ssize_t n = ::write(fd_, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) failure_ = n < 0 ? errno : ENOSPC;
+    else done += static_cast<std::size_t>(n);
+  }
+}
+
+int LockedTemporaryStream::Finish(std::string& temporary, TemporaryStage& stage, int& failure) {
+  if (failure_ == 0) {
+    GiveTargetPermissions(fd_, target_);
+    stage_ = TemporaryStage::Flush;
+    if (::fsync(fd_) != 0) failure_ = errno;
+  }
+  stage = stage_;
+  failure = failure_;
+  if (failure_ != 0) {
+    Discard();
     temporary.clear();
     return -1;
   }
-  failure = 0;
-  stage = TemporaryStage::Write;
-  std::size_t done = 0;
-  while (failure == 0 && done < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) failure = n < 0 ? errno : ENOSPC;
-    else done += static_cast<std::size_t>(n);
-  }
-  if (failure == 0) {
-    GiveTargetPermissions(fd, target);
-    stage = TemporaryStage::Flush;
-    if (::fsync(fd) != 0) failure = errno;
-  }
-  if (failure == 0) return fd;
-  ::unlink(temporary.c_str());
-  ::close(fd);
-  temporary.clear();
-  return -1;
+  temporary = std::move(temporary_);
+  temporary_.clear();
+  const int fd = fd_;
+  fd_ = -1;
+  return fd;
+}
+
+int WriteLockedTemporary(const std::string& target, std::string_view bytes, std::string& temporary,
+                         TemporaryStage& stage, int& failure) {
+  LockedTemporaryStream stream(target);
+  stream.Write(bytes);
+  return stream.Finish(temporary, stage, failure);
 }
 
 namespace {

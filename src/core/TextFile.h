@@ -85,6 +85,36 @@ enum class TemporaryStage { Create, Write, Flush };
 int WriteLockedTemporary(const std::string& target, std::string_view bytes, std::string& temporary,
                          TemporaryStage& stage, int& failure);
 
+// The temporary file of WriteLockedTemporary written piece by piece, for a file too large to lie
+// whole in memory on its way to disk (a drawing of many members): created and locked at once,
+// each piece written straight through (the caller's pieces are its buffer), the first failure
+// kept. Finish ends it as WriteLockedTemporary does and hands the temporary file to the caller;
+// a stream destroyed unfinished removes its temporary file.
+class LockedTemporaryStream {
+ public:
+  explicit LockedTemporaryStream(std::string target);
+  ~LockedTemporaryStream();
+  LockedTemporaryStream(const LockedTemporaryStream&) = delete;
+  LockedTemporaryStream& operator=(const LockedTemporaryStream&) = delete;
+
+  const std::string& Target() const { return target_; }
+  // Appends bytes to the file; nothing more is written after a failure.
+  void Write(std::string_view bytes);
+  // Gives the file the target's permissions, flushes it to disk and gives its held descriptor and
+  // its name in `temporary`; from then on the caller closes and removes it. On failure (now or of
+  // an earlier write) -1, the file removed, `failure` the errno and `stage` what failed.
+  int Finish(std::string& temporary, TemporaryStage& stage, int& failure);
+
+ private:
+  void Discard();
+
+  std::string target_;
+  std::string temporary_;
+  int fd_ = -1;
+  TemporaryStage stage_ = TemporaryStage::Create;
+  int failure_ = 0;
+};
+
 class SafeFileStream {
  public:
   explicit SafeFileStream(std::string path, FileSync sync = FileSync::BeforeRename);

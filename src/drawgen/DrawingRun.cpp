@@ -61,8 +61,11 @@ bool MakeDrawing(const DrawingData& job, const DrawingPlan& plan, const DrawingP
   auto data = std::make_unique<DrawingData>();
   data->JobFileName = job.JobFileName;
   data->SettingsFileName = job.SettingsFileName;
-  // Every text is written in the job's coding as it is drawn.
+  // Every text is written in the job's coding as it is drawn, and the drawing goes to its
+  // temporary file a piece at a time rather than lying whole in memory.
+  auto stream = std::make_shared<LockedTemporaryStream>(plan.path);
   DxfWriter file(plan.path, TextCoderFor(coding));
+  file.StreamTo(*stream);
   DrawContext context(*data, file, reporter);
   data->DimBlockCounter = 0;
   WriteHeaderSection(file);
@@ -77,7 +80,8 @@ bool MakeDrawing(const DrawingData& job, const DrawingPlan& plan, const DrawingP
                             "tệp tin không được ghi.");
     return false;
   }
-  made.push_back({plan.path, file.Bytes()});
+  file.EndStream();
+  made.push_back({plan.path, {}, std::move(stream)});
   ProgressRamp(reporter, plan.rampBase + plan.rampSpan, steps);
   return true;
 }
@@ -305,7 +309,9 @@ bool SettleEarlierDrawingRun(const DrawingFileNames& names, Reporter& reporter) 
 
 bool WriteDrawingSet(const std::vector<FinishedDrawing>& drawings, const DrawingFileNames& names, Reporter& reporter) {
   std::vector<FileSetMember> files;
-  for (const FinishedDrawing& drawing : drawings) files.push_back({drawing.path, drawing.bytes});
+  for (const FinishedDrawing& drawing : drawings) {
+    files.push_back({drawing.path, drawing.written ? std::string() : drawing.bytes, drawing.written.get()});
+  }
   const std::string journal = DrawingJournalName(names);
   std::string failed;
   std::string error;

@@ -1,10 +1,12 @@
 // The drawing generator's run: finds the model through Quorvat.sys, reads the job and writes the drawings.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "core/Reporter.h"
+#include "core/TextFile.h"
 #include "drawgen/DrawingData.h"
 #include "drawgen/DrawingPasses.h"
 #include "drawgen/JobFileReader.h"
@@ -44,16 +46,19 @@ bool RunDrawingGenerator(const std::string& folder, const DrawingPasses& passes,
 // Chooses the drawings from the job header (already read into `data`) and writes them: beams only,
 // columns only, beams and columns in separate drawings, or one combined drawing; a job beyond one
 // drawing's tables in several parts. The drawings of a job are written all or none: each is made
-// whole in memory, and only when every one of them is made are they put in place together, so a
-// failed run leaves the earlier drawings as they were. Then the model's drawings that this job did
+// into a temporary file beside it as it is drawn, and only when every one of them is made are
+// they put in place together, so a failed run leaves the earlier drawings as they were (and no
+// temporary file). Then the model's drawings that this job did
 // not write (of an earlier job of another kind or size) are removed.
 bool GenerateDrawings(DrawingData& data, const JobFile& job, const DrawingPasses& passes, Reporter& reporter,
                       TextCoding coding = TextCoding::Unicode);
 
-// A drawing made in memory, to be written with the others of its job.
+// A drawing made, to be written with the others of its job: its bytes, or its temporary file
+// written as it was drawn (`written`, which then holds the bytes).
 struct FinishedDrawing {
   std::string path;
   std::string bytes;
+  std::shared_ptr<LockedTemporaryStream> written;
 };
 // Writes the drawings all or none, the set on disk always whole, old or new. Each drawing goes into
 // a temporary file beside it (".<drawing>.XXXXXX"), flushed to disk; when all are written, a journal

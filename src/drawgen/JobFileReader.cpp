@@ -682,6 +682,7 @@ struct PartReader {
   PartReader(const JobFile& job, DrawingData& data, Reporter& reporter) : reader(job, data, reporter), data(data) {}
 
   bool Beams(int total, const JobPart& part, bool yFromFile) {
+    data.Beams.Reserve(part.beams);
     for (int i = 1; i <= total; ++i) {
       const int local = i - part.firstBeam + 1;
       const bool kept = local >= 1 && local <= part.beams;
@@ -693,6 +694,7 @@ struct PartReader {
   }
 
   bool Columns(int total, const JobPart& part, bool xFromFile, bool copyDrawnLength) {
+    data.Columns.Reserve(part.columns);
     for (int i = 1; i <= total; ++i) {
       const int local = i - part.firstColumn + 1;
       const bool kept = local >= 1 && local <= part.columns;

@@ -40,6 +40,11 @@ class GrowingTable {
     assert(count >= 0 && count <= Capacity);
     if (static_cast<int>(items_.size()) < count + 1) items_.resize(static_cast<size_t>(count) + 1);
   }
+  // Room for entries 1..count without moving the ones there (each may be large) as it grows.
+  void Reserve(int count) {
+    assert(count >= 0 && count <= Capacity);
+    items_.reserve(static_cast<size_t>(count) + 1);
+  }
   int Size() const { return static_cast<int>(items_.size()) - 1; }
   void Clear() { items_.assign(1, T{}); }
 

@@ -2,6 +2,8 @@
 // section, the LINE entity and the safe save.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cmath>
 #include <filesystem>
 #include <limits>
@@ -10,6 +12,7 @@
 
 #include "common/TestHome.h"
 #include "core/DxfWriter.h"
+#include "core/TextFile.h"
 
 using namespace quorvat;
 
@@ -82,4 +85,41 @@ TEST(DxfWriter, CommitWritesTheWholeDrawingOrNothing) {
   EXPECT_FALSE(bad.Commit(&error));
   EXPECT_NE(error.find("not finite"), std::string::npos);
   EXPECT_EQ(qvtest::ReadBytes(path), "  0\r\nEOF\r\n");
+}
+
+// A drawing streamed to its temporary file holds the bytes of the same drawing made in memory,
+// whatever its size against the writer's pieces and however much stood before the stream began.
+TEST(DxfWriter, AStreamedDrawingHoldsTheBytesOfOneMadeInMemory) {
+  const auto target = qvtest::TestHome() / "s.dxf";
+  const auto entities = [](DxfWriter& file, int from, int to) {
+    for (int i = from; i < to; ++i) ViewDxfLine(file, "thep", i * 0.125, -i / 3.0, i + 0.5, i * 1e-3);
+  };
+  // About a hundred bytes a line: none, one, about one piece, several; and more than a piece in
+  // memory before the stream begins.
+  const struct { int before, after; } cases[] = {{0, 0}, {0, 1}, {1, 10'000}, {5, 40'000}, {12'000, 3}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.before) + " + " + std::to_string(c.after));
+    DxfWriter memory("unused.dxf");
+    WriteDxfHeader(memory, A3SheetExtents);
+    entities(memory, 0, c.before + c.after);
+
+    LockedTemporaryStream stream(target.string());
+    DxfWriter file(target.string());
+    WriteDxfHeader(file, A3SheetExtents);
+    entities(file, 0, c.before);
+    file.StreamTo(stream);
+    EXPECT_LT(file.Bytes().size(), DxfWriter::StreamPieceBytes);
+    entities(file, c.before, c.before + c.after);
+    file.EndStream();
+    EXPECT_TRUE(file.Bytes().empty());
+    std::string temporary;
+    TemporaryStage stage{};
+    int failure = 0;
+    const int fd = stream.Finish(temporary, stage, failure);
+    ASSERT_GE(fd, 0) << failure;
+    EXPECT_EQ(qvtest::ReadBytes(temporary), memory.Bytes());
+    EXPECT_FALSE(std::filesystem::exists(target));
+    ::unlink(temporary.c_str());
+    ::close(fd);
+  }
 }

@@ -3,9 +3,12 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <csignal>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -201,4 +204,73 @@ TEST(TextFile, ATemporaryFileIsLockedFromTheMomentItsNameIsSeen) {
   UseAnonymousTemporariesForTesting(true);
   ASSERT_TRUE(qvtest::LeaveKilledWritersTemporary(folder / ".m.QVM.a1B2c3~", "left"));
   EXPECT_EQ(RemoveStaleTemporaries((folder / "m.QVM").string(), "."), 1);
+}
+
+// A temporary file written piece by piece is held locked from the start and handed over whole;
+// one that cannot be made or written fails with the reason and where, and leaves nothing behind.
+TEST(TextFile, ALockedTemporaryStreamHandsOverItsFileWholeOrLeavesNothing) {
+  namespace fs = std::filesystem;
+  const fs::path folder = TestHome() / "stream";
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  const std::string target = (folder / "t.dxf").string();
+  const auto nothingLeft = [&folder] { return fs::is_empty(folder); };
+  std::string temporary;
+  TemporaryStage stage{};
+  int failure = 0;
+  {
+    LockedTemporaryStream stream(target);
+    std::string expected;
+    for (int piece = 0; piece < 5; ++piece) {
+      const std::string bytes(300'000 + piece, static_cast<char>('a' + piece));
+      stream.Write(bytes);
+      expected += bytes;
+    }
+    const int fd = stream.Finish(temporary, stage, failure);
+    ASSERT_GE(fd, 0) << failure;
+    EXPECT_EQ(fs::path(temporary).parent_path(), folder);
+    EXPECT_TRUE(fs::path(temporary).filename().string().starts_with(".t.dxf."));
+    EXPECT_EQ(ReadBytes(temporary), expected);
+    const int other = ::open(temporary.c_str(), O_RDONLY);
+    ASSERT_GE(other, 0);
+    EXPECT_NE(::flock(other, LOCK_EX | LOCK_NB), 0);  // still held: the caller's now
+    ::close(other);
+    ::close(fd);
+  }
+  EXPECT_TRUE(fs::exists(temporary));  // handed over: the stream no longer removes it
+  fs::remove(temporary);
+  {
+    LockedTemporaryStream dropped(target);
+    dropped.Write("never finished");
+    EXPECT_FALSE(nothingLeft());
+  }
+  EXPECT_TRUE(nothingLeft());
+
+  // Its folder missing: made at no stage.
+  LockedTemporaryStream nowhere((folder / "gone" / "t.dxf").string());
+  nowhere.Write("bytes");
+  EXPECT_EQ(nowhere.Finish(temporary, stage, failure), -1);
+  EXPECT_EQ(stage, TemporaryStage::Create);
+  EXPECT_EQ(failure, ENOENT);
+  EXPECT_TRUE(temporary.empty());
+
+  // A write past what the disk takes (a file size limit here): nothing after it is written.
+  {
+    LockedTemporaryStream full(target);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit), 0);
+    rlimit small = limit;
+    small.rlim_cur = 500'000;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    for (int piece = 0; piece < 3; ++piece) full.Write(std::string(300'000, 'x'));
+    setrlimit(RLIMIT_FSIZE, &limit);
+    std::signal(SIGXFSZ, previousHandler);
+    full.Write("after the failure");
+    EXPECT_EQ(full.Finish(temporary, stage, failure), -1);
+    EXPECT_EQ(stage, TemporaryStage::Write);
+    EXPECT_EQ(failure, EFBIG);
+    EXPECT_TRUE(nothingLeft());
+  }
+  EXPECT_TRUE(nothingLeft());
 }

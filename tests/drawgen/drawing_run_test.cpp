@@ -281,6 +281,38 @@ TEST(DrawingRun, AStopInAColumnDrawingWritesNoDrawingOfTheJob) {
   EXPECT_TRUE(run.passes.CallsStartingWith("DrawColumnSchedule").empty());
 }
 
+// Each drawing goes to its temporary file as it is drawn, held from the start: another run's start
+// meanwhile (which removes the temporary files no run holds) takes neither the finished beam
+// drawing's nor the column drawing's being drawn, and the run writes the drawings an undisturbed
+// run writes.
+TEST(DrawingRun, ADrawingGoesToDiskAsItIsDrawnAndNoOtherRunTakesIt) {
+  PlaceJob(BeamsAndColumns(1, 2));
+  GeneratorRun undisturbed;
+  RunIn(undisturbed);
+  ASSERT_TRUE(undisturbed.ok);
+  const std::string beams = Drawing("frame_dam.dxf");
+  const std::string columns = Drawing("frame_cot.dxf");
+
+  const DrawingFileNames names = FileNamesForModel((ModelFolder() / "frame.qvm").string());
+  std::vector<std::string> seen;
+  GeneratorRun run;
+  run.passes.onCall = [&](const std::string& name, DrawContext&, int column) {
+    if (name != "DrawColumnBars" || column != 2) return;
+    qvtest::RecordingReporter other;
+    EXPECT_TRUE(SettleEarlierDrawingRun(names, other));
+    seen = qvtest::HiddenFilesIn(ModelFolder());
+    std::sort(seen.begin(), seen.end());
+  };
+  RunIn(run);
+  EXPECT_TRUE(run.ok);
+  ASSERT_EQ(seen.size(), 2u);
+  EXPECT_TRUE(seen[0].starts_with(".frame_cot.dxf.")) << seen[0];
+  EXPECT_TRUE(seen[1].starts_with(".frame_dam.dxf.")) << seen[1];
+  EXPECT_EQ(Drawing("frame_dam.dxf"), beams);
+  EXPECT_EQ(Drawing("frame_cot.dxf"), columns);
+  EXPECT_EQ(FilesIn(ModelFolder()), (std::vector<std::string>{"frame.dlt", "frame_cot.dxf", "frame_dam.dxf"}));
+}
+
 // When the second drawing cannot be put in place, the first one, already renamed over its old
 // file, is taken back and the old file put back.
 TEST(DrawingRun, ADrawingThatCannotBePutInPlaceTakesTheOthersBack) {
@@ -369,7 +401,7 @@ TEST(DrawingRun, ADrawingWithANumberThatIsNotFiniteIsNeverWritten) {
   EXPECT_FALSE(run.ok);
   ASSERT_EQ(run.reporter.messages.size(), 1u);
   EXPECT_NE(run.reporter.messages[0].find("không được ghi"), std::string::npos);
-  EXPECT_FALSE(Exists("frame.dxf"));
+  EXPECT_EQ(FilesIn(ModelFolder()), std::vector<std::string>{"frame.dlt"});  // nor its temporary file
 }
 
 TEST(DrawingRun, AFailedWriteIsReportedAndLeavesNoFile) {
