@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cassert>
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
@@ -623,6 +624,7 @@ bool ReplaceFileSet(const std::string& journal, const FileSetRules& rules, const
   for (std::size_t k = 0; k < files.size(); ++k) {
     TemporaryStage stage{};
     int failure = 0;
+    assert(files[k].written == nullptr || files[k].written->Target() == files[k].path);
     held[k] = files[k].written != nullptr
                   ? files[k].written->Finish(temporaries[k], stage, failure)
                   : WriteLockedTemporary(files[k].path, files[k].bytes, temporaries[k], stage, failure);
