@@ -153,7 +153,9 @@ struct dam_l_t {
   FixedTable<BarLine, MaxStirrupLines> Stirrups;
   FixedTable<AxisLine, MaxAxes> Axes;
 
-  FixedTable<BeamCutSection, MaxCutsPerMember> CutSections;
+  // The sections the beam's cuts merge into: as many as PlaceBeamSections finds (a beam of ten
+  // spans some thirty of the 150), so that a beam read is not three quarters empty table.
+  GrowingTable<BeamCutSection, MaxCutsPerMember> CutSections;
   GrowingTable<BeamCutRecord, MaxCutsPerMember> CutBars;
   FixedTable<CutPoint, MaxCutsPerMember> Cuts;
   FixedTable<BarListRow, MaxBarListRows> BarList;

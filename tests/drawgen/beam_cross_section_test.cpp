@@ -174,6 +174,7 @@ TEST(BeamCrossSection, BeamDriverDrawsEverySectionAndKeepsTheScheduleReference) 
   EXPECT_EQ(data.BeamWorkList[1], -1);
 
   data.BeamCutCount = 2;
+  data.Beams[1].CutSections.EnsureSize(2);
   data.Beams[1].CutSections[1] = WorkedSection();
   data.Beams[1].CutSections[2] = WorkedSection();
   data.Beams[1].CutSections[2].StirrupSpacing = 100;

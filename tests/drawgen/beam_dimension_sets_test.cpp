@@ -175,6 +175,7 @@ TEST(BeamDimensionSets, SectionSizesBesideEachSection) {
   Dimensions beam({Span(0, 6)});
   DrawingData& data = beam.Data();
   data.BeamCutCount = 2;
+  data.Beams[1].CutSections.EnsureSize(2);
   for (int s : {1, 2}) data.Beams[1].CutSections[s] = Sized(0.22, 0.5);
   int counter = 0;
   const auto dims = beam.Run(DrawBeamSectionDims, counter);

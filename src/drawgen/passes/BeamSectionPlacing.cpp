@@ -174,6 +174,7 @@ void PlaceBeamSections(DrawingData& data, int beam) {
   assert(b.SpanCount <= MaxBeamSpansDrawn && "the job check keeps a beam's cuts within its tables");
   b.CutCount = AppendBeamCuts(b, b.Cuts, b.CutBars, 0);
   data.BeamCutCount = MergeCuts(b.Cuts, b.CutBars, b.CutCount, SameBeamSection);
+  b.CutSections.EnsureSize(data.BeamCutCount);
   for (int s = 1; s <= data.BeamCutCount; ++s) b.CutSections[s] = SummariseBeamCut(b.CutBars[s]);
 }
 
