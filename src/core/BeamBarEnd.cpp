@@ -73,7 +73,36 @@ double TurnedChord(const TurnedColumn& column) {
 
 double TurnedReach(const TurnedColumn& column, double offset, double inset, int towards) {
   const auto [from, to] = InsideAt(AxesOf(column), column.along / 2 - inset, column.across / 2 - inset, offset);
-  return towards < 0 ? -from : to;
+  if (from <= to && inset <= std::min(column.along, column.across) / 2) return towards < 0 ? -from : to;
+  const double at = TurnedDeepestAt(column, offset).at;
+  return towards < 0 ? -at : at;
+}
+
+TurnedDeepest TurnedDeepestAt(const TurnedColumn& column, double offset) {
+  const ColumnAxes axes = AxesOf(column);
+  const double a = column.along / 2, b = column.across / 2;
+  // The faces kept `depth` from a point of the line leave a stretch of it, shorter the deeper:
+  // the deepest is where the stretch closes. Every point of the line keeps -(|offset| + a + b), no
+  // point more than the smaller half-size.
+  const auto stretch = [&](double depth) { return InsideAt(axes, a - depth, b - depth, offset); };
+  const auto kept = [&](double depth) {
+    const auto [from, to] = stretch(depth);
+    return from <= to;
+  };
+  double outside = -(std::fabs(offset) + a + b), inside = std::min(a, b);
+  if (kept(inside)) outside = inside;
+  for (int step = 0; step < 200 && inside - outside > 0.0; ++step) {
+    const double depth = outside + (inside - outside) / 2;
+    if (depth <= outside || depth >= inside) break;
+    (kept(depth) ? outside : inside) = depth;
+  }
+  const auto [from, to] = stretch(outside);
+  return {outside, (from + to) / 2};
+}
+
+double TurnedLengthAt(const TurnedColumn& column, double offset) {
+  const auto [from, to] = InsideAt(AxesOf(column), column.along / 2, column.across / 2, offset);
+  return std::max(to - from, 0.0);
 }
 
 std::vector<double> TurnedFaceReaches(const TurnedColumn& column, double halfWidth, int towards) {

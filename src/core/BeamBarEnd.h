@@ -62,10 +62,23 @@ double TurnedChord(const TurnedColumn& column);
 // How far from the support's centre along the beam, towards `towards` (-1 the beam's start, +1 its
 // end), a point `offset` across the beam from its line (positive to the left, looking from the
 // beam's start towards its end) stands at the most while every face of the column stays at least
-// `inset` from it: the faces on that side bound it (where the column is too narrow across at that
-// offset for any point to keep the inset from all four, those on the other side are not kept). Any
-// one unit.
+// `inset` from it: the faces on that side bound it. Where the column is too narrow across at that
+// offset for any point to keep the inset from all four (TurnedDeepestAt less than `inset`), the
+// point of the line that keeps the most (TurnedDeepestAt's `at`). Any one unit.
 double TurnedReach(const TurnedColumn& column, double offset, double inset, int towards);
+
+// Of the points of the beam's line `offset` across (as TurnedReach), the one that stands deepest in
+// the turned column: `depth` the least distance from it to any of the four faces (negative where
+// the line passes beside the column: how far it stays outside the face it is furthest outside of),
+// `at` where it stands along the beam from the support's centre (towards the beam's end positive).
+struct TurnedDeepest {
+  double depth = 0.0;
+  double at = 0.0;
+};
+TurnedDeepest TurnedDeepestAt(const TurnedColumn& column, double offset);
+
+// The length of the beam's line `offset` across inside the turned column: 0 where it passes beside it.
+double TurnedLengthAt(const TurnedColumn& column, double offset);
 
 // Where the faces of the turned column meet the beam, a band `halfWidth` either side of its line,
 // on the side `towards`: the distances from the support's centre along the beam (as TurnedReach,

@@ -348,7 +348,38 @@ std::vector<double> EndsAcross(const BeamBar& bar, const BeamBarGeometry& beam, 
   return across;
 }
 
+// How far from a face the centre of a bar of `bar` ends by its row's rule, inside the column's
+// bars at support k (model units; EndsByRows).
+double InsetFromFaces(const BeamBar& bar, const BeamBarGeometry& beam, int k) {
+  const double toCm = CmPerMetre / beam.unitsPerMetre;
+  const double d = bar.diameter / MmPerCm;
+  const double rowInset = OuterRowCentre(RowCover(beam, TopLayer(BarLayer(bar))), d);
+  return BarEndInset(rowInset, d, Of(beam.supportCages, k) * toCm, 0.0, 0.0) / toCm;
+}
+
+// The side of support k towards which `bar`, ending on it, runs into it: -1 the beam's start.
+int EndTowards(const BeamBar& bar, int k) { return bar.startSpan == k && bar.startPos == 0.0 ? -1 : 1; }
+
 }  // namespace
+
+std::vector<TurnedEndRoom> TurnedEndRooms(const BeamBar& bar, const BeamBarGeometry& beam, int support) {
+  std::vector<TurnedEndRoom> rooms;
+  const TurnedColumn* turned = TurnedAt(beam, support);
+  if (turned == nullptr || !EndsByRows(beam) || support > static_cast<int>(beam.supportCages.size()) ||
+      !(bar.diameter > 0.0) || !EndsOnSupport(bar, beam, support)) {
+    return rooms;
+  }
+  const double u = beam.unitsPerMetre;
+  const double mm = u / 1000.0;
+  const double needed = InsetFromFaces(bar, beam, support);
+  // The code's least concrete over the bar: its diameter and the least the code asks.
+  const double least = bar.diameter / 2 * mm + std::max(bar.diameter * mm, beam.leastOverBar);
+  for (const double across : EndsAcross(bar, beam, support, EndTowards(bar, support))) {
+    const double offset = across * mm;
+    rooms.push_back({across, TurnedLengthAt(*turned, offset), TurnedDeepestAt(*turned, offset).depth, needed, least});
+  }
+  return rooms;
+}
 
 double BarEndInsetAt(const BeamBar& bar, const BeamBarGeometry& beam, int support) {
   const int layer = BarLayer(bar);
@@ -383,8 +414,8 @@ double BarEndInsetAt(const BeamBar& bar, const BeamBarGeometry& beam, int suppor
   if (turned == nullptr) return BarEndInset(rowInset, d, cage, legs, clear) / toCm;
   // Each bar of the line keeps its row's rule and the column's bars from every face of the turned
   // column at its place across; the line ends where all of them do.
-  const double fromFaces = BarEndInset(rowInset, d, cage, 0.0, 0.0) / toCm;
-  const int towards = bar.startSpan == support && bar.startPos == 0.0 ? -1 : 1;
+  const double fromFaces = InsetFromFaces(bar, beam, support);
+  const int towards = EndTowards(bar, support);
   const double half = Of(beam.supportWidths, support) / 2;
   double inset = -std::numeric_limits<double>::infinity();
   for (const double across : EndsAcross(bar, beam, support, towards)) {

@@ -105,6 +105,23 @@ inline bool EndsByRows(const BeamBarGeometry& beam) {
 // its centre), less than the row's rule or below 0 where the column reaches further there.
 double BarEndInsetAt(const BeamBar& bar, const BeamBarGeometry& beam, int support);
 
+// What a bar of `bar` that ends on support `support` finds of the column there where it stands
+// turned to the beam's line (BarEndInsetAt), one a bar of the line at its place across: `across`
+// its centre off the beam's line (mm, to the left positive), `length` the length of its line
+// inside the column (0 beside it), `found` the most concrete to its centre any point of its line
+// keeps from every face (TurnedDeepestAt; negative beside it), `needed` what its row's rule and the
+// column's bars keep (a bar that finds less ends where it keeps the most) and `least` the code's
+// least concrete over the bar and half the bar (model units but `across`). None where the column
+// is not turned, the bar does not end there or the bars do not end by their rows' rule.
+struct TurnedEndRoom {
+  double across = 0.0;
+  double length = 0.0;
+  double found = 0.0;
+  double needed = 0.0;
+  double least = 0.0;
+};
+std::vector<TurnedEndRoom> TurnedEndRooms(const BeamBar& bar, const BeamBarGeometry& beam, int support);
+
 // The cut length of one bar, as the drawings' bar schedule measures it: the straight run; at an
 // end that sits on a support (position 0 of its span, or its span's length) the end by the one
 // rule of core/BeamBarEnd.h (EndOnSupport: on to its face's cover inside the support's far face,

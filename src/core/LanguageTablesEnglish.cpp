@@ -1901,6 +1901,11 @@ constexpr LanguageEntry EnglishEntries[] = {
     {18555, "%s: the top bars of %s mm that end in support %s end there straight over a second top bar of %s mm that runs on through the support %s mm from them across (%s mm apart to pass it), and are anchored %s mm of the %s mm they need; lay them on past the support."},
     {18556, "%s: the top bars of %s mm that end in support %s turn down there in a leg of %s mm and are anchored %s mm of the %s mm they need; widen the support or deepen the beam."},
     {18557, "%s: the design setting gives its ties %s legs; a column's ties are drawn as one closed tie of two legs, so they are laid as closely as the design's spacing x 2 / %s so that they give the shear steel the design asked."},
+    {18558, "%s: the %s bars of %s mm that end in support %s stand %s mm off the beam's line, where the turned column runs %s mm along them: they keep at most %s mm of concrete to their centres from its faces, where %s mm are needed to stand inside the column's bars, and end where they keep the most, outside the column's bars. Turn or widen the column, or move the bars in towards the beam's line."},
+    {18559, "%s: the %s bars of %s mm that end in support %s stand %s mm off the beam's line, where the turned column runs %s mm along them: they keep at most %s mm of concrete to their centres from its faces, less than the code's least concrete over them asks (%s mm; %s mm to stand inside the column's bars), and cannot be anchored in it; the beam is not drawn: turn or widen the column, or move the bars in towards the beam's line."},
+    {18560, "%s: the %s bars of %s mm that end in support %s stand %s mm off the beam's line, where their line passes beside the turned column: they meet none of it where they need %s mm of concrete to their centres from its faces (inside the column's bars), and cannot be anchored in it; the beam is not drawn: turn or widen the column, or move the bars in towards the beam's line."},
+    {18561, "%s whose bars end in a turned column with less concrete than they need"},
+    {18562, "%s whose bars cannot be anchored in a turned column"},
 };
 // clang-format on
 

@@ -1906,6 +1906,11 @@ constexpr LanguageEntry VietnameseEntries[] = {
     {18555, "%s: thép trên đường kính %s mm kết thúc thẳng trong gối %s, trên thanh thép trên lớp hai %s mm chạy suốt qua gối cách nó %s mm theo phương ngang (cần cách %s mm để tránh), và chỉ neo được %s mm trong %s mm cần thiết; hãy kéo thép qua gối."},
     {18556, "%s: thép trên đường kính %s mm kết thúc trong gối %s được uốn xuống một đoạn %s mm và chỉ neo được %s mm trong %s mm cần thiết; hãy mở rộng gối hoặc tăng chiều cao dầm."},
     {18557, "%s: thiết kế đặt cốt đai %s nhánh; cốt đai cột được vẽ là một đai kín hai nhánh, nên được đặt dày theo khoảng cách của thiết kế x 2 / %s để có đủ lượng thép chịu cắt thiết kế yêu cầu."},
+    {18558, "%s: %s đường kính %s mm kết thúc trong gối %s, cách trục dầm %s mm, nơi cột xoay dài %s mm theo phương thanh: thanh chỉ giữ được tối đa %s mm bê tông đến tâm thanh tính từ các mặt cột, trong khi cần %s mm để nằm bên trong thép cột, nên được kết thúc tại chỗ có nhiều bê tông nhất, bên ngoài thép cột. Hãy xoay hoặc mở rộng cột, hoặc dời các thanh vào gần trục dầm."},
+    {18559, "%s: %s đường kính %s mm kết thúc trong gối %s, cách trục dầm %s mm, nơi cột xoay dài %s mm theo phương thanh: thanh chỉ giữ được tối đa %s mm bê tông đến tâm thanh tính từ các mặt cột, ít hơn lớp bê tông bảo vệ tối thiểu của tiêu chuẩn (%s mm; cần %s mm để nằm bên trong thép cột), nên không neo được vào cột; dầm không được vẽ: hãy xoay hoặc mở rộng cột, hoặc dời các thanh vào gần trục dầm."},
+    {18560, "%s: %s đường kính %s mm kết thúc trong gối %s, cách trục dầm %s mm, nơi đường thanh đi ngoài cột xoay: thanh không gặp cột, trong khi cần %s mm bê tông đến tâm thanh tính từ các mặt cột (bên trong thép cột), nên không neo được vào cột; dầm không được vẽ: hãy xoay hoặc mở rộng cột, hoặc dời các thanh vào gần trục dầm."},
+    {18561, "%s có thép kết thúc trong cột xoay với ít bê tông hơn cần thiết"},
+    {18562, "%s có thép không neo được vào cột xoay"},
 };
 // clang-format on
 

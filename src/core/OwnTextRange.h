@@ -10,6 +10,6 @@
 namespace quorvat::TextId {
 
 inline constexpr int FirstOwnText = 18001;
-inline constexpr int LastOwnText = 18557;  // the highest own id in use
+inline constexpr int LastOwnText = 18562;  // the highest own id in use
 
 }  // namespace quorvat::TextId

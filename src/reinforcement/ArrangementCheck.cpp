@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstddef>
 #include <limits>
+#include <tuple>
 #include <utility>
 
 #include "core/BarRows.h"
@@ -326,6 +327,45 @@ std::vector<ArrangementNote> CheckTopBarAnchorages(const BeamBarGeometry& beam,
   }
   std::sort(notes.begin(), notes.end(), [](const ArrangementNote& a, const ArrangementNote& b) {
     return std::pair{a.Value, a.Diameter} < std::pair{b.Value, b.Diameter};
+  });
+  return notes;
+}
+
+std::vector<ArrangementNote> CheckTurnedSupports(const BeamBarGeometry& beam) {
+  std::vector<ArrangementNote> notes;
+  const double u = beam.unitsPerMetre;
+  const int supports = static_cast<int>(beam.supportWidths.size());
+  if (beam.spanLengths.empty() || supports != static_cast<int>(beam.spanLengths.size()) + 1) return notes;
+  const BeamLine line(beam);
+  const auto mm = [u](double length) { return length / u * 1000.0; };
+  for (const BeamBar& bar : beam.rows) {
+    if (bar.count < 1 || !(bar.diameter > 0.0)) continue;
+    const int layer = BarLayer(bar);
+    for (int k = 1; k <= supports; ++k) {
+      if (!line.Supported(k)) continue;
+      for (const TurnedEndRoom& room : TurnedEndRooms(bar, beam, k)) {
+        if (room.found >= room.needed - 1e-9 * u) continue;
+        ArrangementNote note;
+        note.Problem = room.found < room.least - 1e-9 * u ? ArrangementProblem::TurnedEndNotHeld
+                                                           : ArrangementProblem::TurnedEndNarrow;
+        note.Value = k;
+        note.Face = layer == SideLayer ? 3 : (layer == 3 || layer == 4 ? 2 : 1);
+        note.Diameter = static_cast<int>(std::lround(bar.diameter));
+        note.Provided = mm(room.found);
+        note.Required = mm(room.needed);
+        note.Need = mm(room.least);
+        note.Across = std::fabs(room.across);
+        note.Meets = mm(room.length);
+        const auto same = std::find_if(notes.begin(), notes.end(), [&note](const ArrangementNote& n) {
+          return n.Value == note.Value && n.Face == note.Face && n.Diameter == note.Diameter;
+        });
+        if (same == notes.end()) notes.push_back(note);
+        else if (note.Provided < same->Provided) *same = note;
+      }
+    }
+  }
+  std::sort(notes.begin(), notes.end(), [](const ArrangementNote& a, const ArrangementNote& b) {
+    return std::tuple{a.Value, a.Face, a.Diameter} < std::tuple{b.Value, b.Face, b.Diameter};
   });
   return notes;
 }

@@ -61,4 +61,11 @@ std::vector<ArrangementNote> CheckStepAnchorages(const std::vector<TDecidedShort
 std::vector<ArrangementNote> CheckTopBarAnchorages(const BeamBarGeometry& beam,
                                                    const std::function<double(double)>& anchorage);
 
+// Every bar that ends on a support whose column stands turned to the beam's line, as decided
+// (`beam`), against what it finds of the column at its place across (TurnedEndRooms): one note a
+// support, face and diameter whose bars find less than their row's rule and the column's bars ask
+// (TurnedEndNarrow), or less than the code's least concrete over them (TurnedEndNotHeld), with the
+// bar that finds the least.
+std::vector<ArrangementNote> CheckTurnedSupports(const BeamBarGeometry& beam);
+
 }  // namespace quorvat

@@ -204,6 +204,24 @@ std::string NoteLine(const std::string& name, const ArrangementNote& note, const
       return FormatText(ReinforcementText::TopAnchorageShort,
                         {name, diameter, value, mm(note.Leg), mm(note.Provided), mm(note.Required)});
     }
+    case ArrangementProblem::TurnedEndNarrow:
+    case ArrangementProblem::TurnedEndNotHeld: {
+      // To a tenth of a millimetre, so that a shortfall never reads as none.
+      const auto mm = [](double value) { return RealText(std::round(value * 10.0) / 10.0); };
+      const std::string faceOf = note.Face == 3 ? GetText(DrawingText::SideBars) : face;
+      const std::string diameter = std::to_string(note.Diameter);
+      if (note.Problem == ArrangementProblem::TurnedEndNarrow) {
+        return FormatText(ReinforcementText::TurnedEndNarrow, {name, faceOf, diameter, value, mm(note.Across),
+                                                               mm(note.Meets), mm(note.Provided), mm(note.Required)});
+      }
+      if (!(note.Meets > 0.0)) {
+        return FormatText(ReinforcementText::TurnedEndBeside,
+                          {name, faceOf, diameter, value, mm(note.Across), mm(note.Required)});
+      }
+      return FormatText(ReinforcementText::TurnedEndNotHeld,
+                        {name, faceOf, diameter, value, mm(note.Across), mm(note.Meets), mm(note.Provided),
+                         mm(note.Need), mm(note.Required)});
+    }
     case ArrangementProblem::SpanMemberMissing:
       return FormatText(beam ? ReinforcementText::SpanMemberMissing : ReinforcementText::SegmentMemberMissing,
                         {name, value, std::to_string(note.Member)});
@@ -369,10 +387,11 @@ void ArrangeMemberOnce(Model& model, const JointMembers& index, TDetailingMember
       if (!column) {
         const double u = UnitsPerMetre(model);
         const auto anchorage = [&](double diameter) { return MemberTensionAnchorage(index, member, diameter) * u; };
-        for (const ArrangementNote& note :
-             CheckTopBarAnchorages(DecidedBarGeometry(model, member, *member.Decisions), anchorage)) {
-          work.notes.push_back(note);
-        }
+        const BeamBarGeometry decided = DecidedBarGeometry(model, member, *member.Decisions);
+        for (const ArrangementNote& note : CheckTopBarAnchorages(decided, anchorage)) work.notes.push_back(note);
+        // Every bar that ends in a turned column checked against what it finds of it at its place
+        // across: one that cannot be anchored there leaves the member out.
+        for (const ArrangementNote& note : CheckTurnedSupports(decided)) work.notes.push_back(note);
       }
       // A lap that no place holds, and a bar that nothing keeps within the stock, leave the
       // member out: each named with its place.
@@ -532,6 +551,8 @@ NoteReason ReasonOf(ArrangementProblem problem) {
     case ArrangementProblem::NeedsCompressionSteel: return {ReinforcementText::CountShortSteel, true};
     case ArrangementProblem::AnchorageShort: return {ReinforcementText::CountAnchorage, true};
     case ArrangementProblem::TopAnchorageShort: return {ReinforcementText::CountTopAnchorage, true};
+    case ArrangementProblem::TurnedEndNarrow: return {ReinforcementText::CountTurnedNarrow, true};
+    case ArrangementProblem::TurnedEndNotHeld: return {ReinforcementText::CountTurnedNotHeld, true};
     case ArrangementProblem::SpanMemberMissing:
     case ArrangementProblem::SpanNotWhole: return {ReinforcementText::CountAssignment, true};
     case ArrangementProblem::LapNotHeld:

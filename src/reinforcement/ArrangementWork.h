@@ -86,6 +86,15 @@ enum class ArrangementProblem {
   StirrupsTooThin,
   // value: span; Third. Stirrups spaced Provided, wider than the largest spacing Required (mm).
   StirrupsTooWide,
+  // value: a support whose column stands turned to the beam's line, where bars of a face (Face: 1
+  // bottom, 2 top, 3 side bars) and Diameter end: the bar that finds the least of the column,
+  // Across mm off the beam's line where its line runs Meets mm inside the column, keeps at most
+  // Provided mm of concrete to its centre from the column's faces (negative: its line passes
+  // beside the column) where its row's rule and the column's bars ask Required and the code's
+  // least concrete over the bar Need. TurnedEndNarrow (told, not short): at least Need, the bars
+  // end where they keep the most; TurnedEndNotHeld (they cannot be anchored there): less.
+  TurnedEndNarrow,
+  TurnedEndNotHeld,
 };
 
 struct ArrangementNote {
@@ -121,6 +130,9 @@ struct ArrangementNote {
   double Apart = 0.0;
   double Need = 0.0;
   bool Straight = false;
+  // A bar's end in a turned column (TurnedEndNarrow, TurnedEndNotHeld), mm.
+  double Across = 0.0;
+  double Meets = 0.0;
 };
 
 // What the design results require of one span, factored as the layout uses it (cm2): per face

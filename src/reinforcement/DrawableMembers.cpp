@@ -27,6 +27,7 @@ bool NotesLeaveSteelShort(const std::vector<ArrangementNote>& notes) {
       case ArrangementProblem::ShortSupport:
       case ArrangementProblem::ShortSegment:
       case ArrangementProblem::AnchorageShort:
+      case ArrangementProblem::TurnedEndNotHeld:
       case ArrangementProblem::ColumnFaceTooSmall:
       case ArrangementProblem::NeedsCompressionSteel:
       case ArrangementProblem::LapNotHeld:

@@ -19,6 +19,7 @@
 #include "reinforcement/BarSchedule.h"
 #include "reinforcement/ColumnLayout.h"
 #include "reinforcement/ColumnTies.h"
+#include "reinforcement/DecidedDrawing.h"
 #include "reinforcement/DrawableMembers.h"
 #include "reinforcement/LaidDepth.h"
 #include "reinforcement/MemberMaterials.h"
@@ -292,6 +293,12 @@ MemberSteelCheck CheckMemberSteel(const Model& model, const TDetailingMember& me
     const double unitsPerMetre = model.LengthFactor > 0 ? static_cast<double>(model.LengthFactor) : 1.0;
     for (const ArrangementNote& note : CheckStepAnchorages(member.Decisions->ShortAnchorages, unitsPerMetre)) {
       check.notes.push_back(note);
+    }
+    // A beam's bars that cannot be anchored in a turned column where they end, as Arrange names them.
+    if (beam && member.Decisions->Complete) {
+      for (const ArrangementNote& note : CheckTurnedSupports(DecidedBarGeometry(model, member, *member.Decisions))) {
+        if (note.Problem == ArrangementProblem::TurnedEndNotHeld) check.notes.push_back(note);
+      }
     }
   }
   if (designed) check.demands = std::move(demands);

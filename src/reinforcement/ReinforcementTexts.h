@@ -112,6 +112,15 @@ inline constexpr int CountTopAnchorage = 18553;
 inline constexpr int TopLegAnchorageShort = 18554;
 inline constexpr int TopStraightAnchorageShort = 18555;
 inline constexpr int TopAnchorageShort = 18556;
+// Bars that end in a turned column with less concrete than they need there: member, face,
+// diameter, support, mm off the beam's line, mm of column along them, mm found, mm needed; that
+// cannot be anchored in it: the same with the code's least between found and needed; whose line
+// passes beside it: member, face, diameter, support, mm off the line, mm needed. Their counts.
+inline constexpr int TurnedEndNarrow = 18558;
+inline constexpr int TurnedEndNotHeld = 18559;
+inline constexpr int TurnedEndBeside = 18560;
+inline constexpr int CountTurnedNarrow = 18561;
+inline constexpr int CountTurnedNotHeld = 18562;
 inline constexpr int CountShortSteel = 18496;
 inline constexpr int NotedOfArranged = 18497;
 // Where a design setting's cover was raised to lay the bars with the code's least concrete.

@@ -401,3 +401,69 @@ TEST(BeamBarMeasure, OneGeometryAskedInTurnMeasuresAsEachAlone) {
   }
   EXPECT_EQ(measure.CutLength(whole), BarCutLength(whole, beam));
 }
+
+// Where a turned column is too narrow at a bar's place across, by hand on squares turned 45 degrees
+// (a point (x, y) stands (c / 2 - (|x| + |y|) / sqrt 2) inside a square of side c at 45 degrees, so
+// the deepest point of the line y is at x = 0, c / 2 - |y| / sqrt 2 in, and the line runs
+// c sqrt 2 - 2 |y| inside it). TurnedEnds' bars: the Ø25 top corners 110.5 mm off the line keep
+// 62.5 mm by their rule (the column's bars' inner faces 50 mm in + 12.5), 37.5 mm by the code's least
+// (25 mm over a Ø25 + 12.5); the Ø16 bottom corners 115 mm off keep 58 mm (50 + 8), 28 mm (20 + 8).
+// - 40 x 40: the Ø25 find 200 - 78.135 = 121.865 mm over 565.685 - 221 = 344.685 mm of the line,
+//   the Ø16 118.683 mm over 335.685: both end by the faces, the Ø25 at (0.2 - 0.0625) sqrt 2 - 0.1105
+//   = 0.083954 past the centre, 0.282843 - 0.083954 = 0.198888 inside the support's end;
+// - 28 x 28: the Ø25 find 61.865 mm over 174.980 (short of 62.5): they end where they keep the most,
+//   at the column's centre (0.197990 inside); the Ø16 find 58.683 over 165.980, enough, and end inside
+//   the Ø25 legs by 25 mm: 0.197990 + 0.0125 + 0.025 + 0.008 = 0.243490;
+// - 22 x 22: the Ø25 find 31.865 mm over 90.127 (under the least 37.5), the Ø16 28.683 over 81.127
+//   (at least their 28), both ending at the centre (0.155563) and the Ø16 inside the legs;
+// - 15 x 15: both lines pass beside it (212.132 - 221 < 0): -3.135 and -6.317 mm.
+// An unequal case: the 40 x 40 at +30 degrees, y = 0.1105: |0.866 x + 0.0553| and |-0.5 x + 0.0957|
+// both least at x = (0.0957 - 0.0553) / 1.366 = 0.029608, 0.2 - 0.080892 = 0.119108 in.
+TEST(BeamBarMeasure, ABarWhereTheTurnedColumnIsTooNarrowEndsWhereItKeepsTheMost) {
+  const TurnedDeepest unequal = TurnedDeepestAt({0.4, 0.4, 30.0}, 0.1105);
+  EXPECT_NEAR(unequal.depth, 0.119108, 1e-6);
+  EXPECT_NEAR(unequal.at, 0.029608, 1e-6);
+  struct Case {
+    double side;
+    double topFound, topLength, bottomFound, bottomLength;
+    double topInset, bottomInset;
+  };
+  const Case cases[] = {
+      {0.40, 0.121865, 0.344685, 0.118683, 0.335685, 0.198888, 0.198888 + 0.0455},
+      {0.28, 0.061865, 0.174980, 0.058683, 0.165980, 0.197990, 0.243490},
+      {0.22, 0.031865, 0.090127, 0.028683, 0.081127, 0.155563, 0.155563 + 0.0455},
+      {0.15, -0.003135, 0.0, -0.006317, 0.0, 0.106066, 0.106066 + 0.0455},
+  };
+  for (const Case& c : cases) {
+    const TurnedColumn square{c.side, c.side, 45.0};
+    BeamBarGeometry beam = TurnedEnds({square, square});
+    beam.supportWidths = {TurnedChord(square), TurnedChord(square)};
+    for (int support : {1, 2}) {
+      const std::string what = std::to_string(c.side) + " at support " + std::to_string(support);
+      const std::vector<TurnedEndRoom> top = TurnedEndRooms(beam.rows[0], beam, support);
+      const std::vector<TurnedEndRoom> bottom = TurnedEndRooms(beam.rows[1], beam, support);
+      ASSERT_EQ(top.size(), 2U) << what;
+      ASSERT_EQ(bottom.size(), 2U) << what;
+      for (std::size_t i = 0; i < 2; ++i) {
+        EXPECT_NEAR(std::fabs(top[i].across), 110.5, 1e-9) << what;
+        EXPECT_NEAR(top[i].found, c.topFound, 1e-6) << what;
+        EXPECT_NEAR(top[i].length, c.topLength, 1e-6) << what;
+        EXPECT_NEAR(top[i].needed, 0.0625, 1e-9) << what;
+        EXPECT_NEAR(top[i].least, 0.0375, 1e-9) << what;
+        EXPECT_NEAR(std::fabs(bottom[i].across), 115.0, 1e-9) << what;
+        EXPECT_NEAR(bottom[i].found, c.bottomFound, 1e-6) << what;
+        EXPECT_NEAR(bottom[i].length, c.bottomLength, 1e-6) << what;
+        EXPECT_NEAR(bottom[i].needed, 0.058, 1e-9) << what;
+        EXPECT_NEAR(bottom[i].least, 0.028, 1e-9) << what;
+      }
+      EXPECT_NEAR(BarEndInsetAt(beam.rows[0], beam, support), c.topInset, 1e-6) << what;
+      EXPECT_NEAR(BarEndInsetAt(beam.rows[1], beam, support), c.bottomInset, 1e-6) << what;
+    }
+  }
+  // A column square to the line, or none turned, finds nothing to say.
+  for (const std::vector<TurnedColumn>& square :
+       {std::vector<TurnedColumn>{}, std::vector<TurnedColumn>{{0.22, 0.22, 0.0}, {0.22, 0.22, 90.0}}}) {
+    const BeamBarGeometry beam = TurnedEnds(square);
+    EXPECT_TRUE(TurnedEndRooms(beam.rows[0], beam, 1).empty());
+  }
+}

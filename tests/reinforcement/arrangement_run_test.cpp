@@ -499,6 +499,50 @@ TEST(ArrangementNoteLine, EachKindSaysWhereHowMuchAndWhatToChange) {
        "D2-T1: the top bars of 32 mm that end in support 1 turn down there in a leg of 315 mm and are anchored "
        "543 mm of the 900 mm they need; widen the support or deepen the beam.",
        {"gối 1", "315 mm", "543 mm trong 900 mm", "tăng chiều cao dầm"}},
+      // Bars that find too little of a turned column where they end: short of their rule (told),
+      // under the code's least concrete, and beside it (not anchored).
+      {[] {
+         ArrangementNote note{.Problem = ArrangementProblem::TurnedEndNarrow, .Value = 1, .Face = 2, .Required = 68.5,
+                              .Provided = 65.4505, .Diameter = 25};
+         note.Need = 37.5;
+         note.Across = 112.5;
+         note.Meets = 185.1219;
+         return note;
+       }(),
+       true, {},
+       "D2-T1: the top bars of 25 mm that end in support 1 stand 112.5 mm off the beam's line, where the turned "
+       "column runs 185.1 mm along them: they keep at most 65.5 mm of concrete to their centres from its faces, "
+       "where 68.5 mm are needed to stand inside the column's bars, and end where they keep the most, outside the "
+       "column's bars. Turn or widen the column, or move the bars in towards the beam's line.",
+       {"thép trên đường kính 25 mm", "gối 1", "112.5 mm", "185.1 mm", "65.5 mm", "68.5 mm", "xoay hoặc mở rộng cột"}},
+      {[] {
+         ArrangementNote note{.Problem = ArrangementProblem::TurnedEndNotHeld, .Value = 3, .Face = 1, .Required = 64.0,
+                              .Provided = 27.2685, .Diameter = 16};
+         note.Need = 28.0;
+         note.Across = 117.0;
+         note.Meets = 77.127;
+         return note;
+       }(),
+       true, {},
+       "D2-T1: the bottom bars of 16 mm that end in support 3 stand 117 mm off the beam's line, where the turned "
+       "column runs 77.1 mm along them: they keep at most 27.3 mm of concrete to their centres from its faces, less "
+       "than the code's least concrete over them asks (28 mm; 64 mm to stand inside the column's bars), and cannot "
+       "be anchored in it; the beam is not drawn: turn or widen the column, or move the bars in towards the beam's "
+       "line.",
+       {"thép dưới đường kính 16 mm", "gối 3", "27.3 mm", "(28 mm; cần 64 mm", "không neo được", "dầm không được vẽ"}},
+      {[] {
+         ArrangementNote note{.Problem = ArrangementProblem::TurnedEndNotHeld, .Value = 1, .Face = 3, .Required = 64.0,
+                              .Provided = -7.7, .Diameter = 12};
+         note.Need = 28.0;
+         note.Across = 117.0;
+         return note;
+       }(),
+       true, {},
+       "D2-T1: the side bars of 12 mm that end in support 1 stand 117 mm off the beam's line, where their line "
+       "passes beside the turned column: they meet none of it where they need 64 mm of concrete to their centres "
+       "from its faces (inside the column's bars), and cannot be anchored in it; the beam is not drawn: turn or "
+       "widen the column, or move the bars in towards the beam's line.",
+       {"thép cấu tạo mặt bên đường kính 12 mm", "đi ngoài cột xoay", "64 mm", "dầm không được vẽ"}},
       {{ArrangementProblem::NoBarsFit, 3}, true, {},
        "D2-T1: no bars fit 3 thirds of spans; they were left empty. Enlarge the section, or widen the main-bar "
        "diameters of its design setting, run the analysis and arrange again.",
@@ -678,6 +722,61 @@ TEST(RunOnPastShortStops, ATopBarHeldShortAtASupportRunsOnPastItWhereTheRowAndSt
     for (std::size_t i = 0; i < notes.size(); ++i) {
       EXPECT_EQ(notes[i].Value, 2);
       EXPECT_NEAR(notes[i].Provided, c.named[i], 1e-9);
+    }
+  }
+}
+
+// The bars that end in columns turned 45 degrees at both ends of CagedBeam (support 2 square to it),
+// each column as wide along the line as its chord (c sqrt 2). By hand: the side inset is the Ø25's
+// 25 mm (37.5 - 12.5), so the Ø25 top corners stand 112.5 mm and the Ø16 bottom corners 117 mm off
+// the line; a Ø25 keeps 56 + 12.5 = 68.5 mm by its rule and 25 + 12.5 = 37.5 by the code's least, a
+// Ø16 64 and 20 + 8 = 28. A square of side c at 45 degrees leaves a line y off its centre at most
+// c / 2 - y / sqrt 2 of concrete, c sqrt 2 - 2 y long:
+// - 40 x 40 (120.5 and 117.3 mm) and 30 x 30 (70.5 and 67.3, just enough): nothing to say;
+// - 29 x 29: the Ø25 65.5 mm over 185.1, the Ø16 62.3 over 176.1: both short of the rule, above the
+//   code's least: told, the member drawn;
+// - 22 x 22: 30.5 over 86.1 and 27.3 over 77.1: under the least, not anchored;
+// - 15 x 15: both lines pass beside it (-4.5 and -7.7 mm).
+TEST(CheckTurnedSupports, ABarThatFindsTooLittleOfATurnedColumnIsNamedWithItsFigures) {
+  using qvtest::CagedLine;
+  struct Expected {
+    int face;
+    ArrangementProblem problem;
+    double across, meets, found, needed, least;
+  };
+  struct Case {
+    double side;
+    std::vector<Expected> each;  // at supports 1 and 3 alike, bottom first
+  };
+  const auto narrow = ArrangementProblem::TurnedEndNarrow;
+  const auto notHeld = ArrangementProblem::TurnedEndNotHeld;
+  const Case cases[] = {
+      {0.40, {}},
+      {0.30, {}},
+      {0.29, {{1, narrow, 117.0, 176.1219, 62.2685, 64.0, 28.0}, {2, narrow, 112.5, 185.1219, 65.4505, 68.5, 37.5}}},
+      {0.22, {{1, notHeld, 117.0, 77.1270, 27.2685, 64.0, 28.0}, {2, notHeld, 112.5, 86.1270, 30.4505, 68.5, 37.5}}},
+      {0.15, {{1, notHeld, 117.0, 0.0, -7.7315, 64.0, 28.0}, {2, notHeld, 112.5, 0.0, -4.5495, 68.5, 37.5}}},
+  };
+  for (const Case& c : cases) {
+    const TurnedColumn square{c.side, c.side, 45.0};
+    BeamBarGeometry beam = qvtest::CagedBeam({CagedLine(3, 25, 1, 2), CagedLine(1, 16, 1, 2)});
+    beam.supportWidths = {TurnedChord(square), 0.6, TurnedChord(square)};
+    beam.supportTurns = {square, {}, square};
+    const std::vector<ArrangementNote> notes = CheckTurnedSupports(beam);
+    const std::string what = std::to_string(c.side);
+    ASSERT_EQ(notes.size(), 2 * c.each.size()) << what;
+    for (std::size_t i = 0; i < notes.size(); ++i) {
+      const ArrangementNote& note = notes[i];
+      const Expected& e = c.each[i % c.each.size()];
+      EXPECT_EQ(note.Value, i < c.each.size() ? 1 : 3) << what;
+      EXPECT_EQ(note.Face, e.face) << what;
+      EXPECT_EQ(note.Problem, e.problem) << what;
+      EXPECT_EQ(note.Diameter, e.face == 2 ? 25 : 16) << what;
+      EXPECT_NEAR(note.Across, e.across, 1e-6) << what;
+      EXPECT_NEAR(note.Meets, e.meets, 1e-3) << what;
+      EXPECT_NEAR(note.Provided, e.found, 1e-3) << what;
+      EXPECT_NEAR(note.Required, e.needed, 1e-6) << what;
+      EXPECT_NEAR(note.Need, e.least, 1e-6) << what;
     }
   }
 }

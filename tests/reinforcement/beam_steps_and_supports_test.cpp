@@ -1375,6 +1375,68 @@ TEST(TurnedColumnsDrawing, TheBarsOfAFrameOnTurnedColumnsEndByTheColumnsOwnFaces
   EXPECT_EQ(ends((18.5 - 0.098412) * k), 2);
 }
 
+// TRE with the columns at the beam's start (members 1, 5, 9, 13) square ones of side c turned 45
+// degrees. By hand: D1's Ø25 top corners stand 112.5 mm off its line and keep 50 + 12.5 = 62.5 mm
+// from the faces by their rule, 25 + 12.5 = 37.5 by the code's least; a square of side c at 45
+// degrees leaves a line y off its centre at most c / 2 - y / sqrt 2 of concrete, over c sqrt 2 - 2 y
+// of it. A 25 x 25 column: the Ø25 45.45 mm over 128.6 and the Ø22 bottom corners Arrange lays
+// there (114 mm off: the side inset 25 + 11) 44.39 over 125.6 of the 50 + 11 = 61 they need: named,
+// the member drawn, the top corners' legs at the support's centre (the deepest point of their
+// lines, x 0) down to the bottom row (34 mm up: 23 mm to the stirrup's inside + 11), the bottom
+// corners inside them by 12.5 + 25 + 11 = 48.5 mm. A 22 x 22 one: the Ø25 30.45 mm over 86.1, under
+// the least; the Ø20 bottom corners (115 mm off) 28.68 over 81.1, under their 20 + 10 = 30: not
+// anchored, the beam named and left out.
+TEST(TurnedColumnsDrawing, AColumnTooNarrowForTheBarsAtTheirPlaceAcrossIsNamedWithItsFigures) {
+  ::setenv("QUORVAT_BATCH", "1", 1);
+  const std::string tre = qvtest::ReadBytes(std::string(QUORVAT_TEST_DATA_DIR) + "/frames/TRE.QVM");
+  const auto narrowed = [&tre](const std::string& side) {
+    std::string text = tre;
+    const auto replace = [&text](const std::string& from, const std::string& to) {
+      const std::size_t at = text.find(from);
+      ASSERT_NE(at, std::string::npos) << from;
+      text.replace(at, from.size(), to);
+    };
+    replace("  C40X40 CN,0.4,0.4", "  C40X40 CN,0.4,0.4\r\n  CNARROW CN," + side + "," + side);
+    replace("  1,2,3,5,6,7,9,10,11,13,14,15 TD=C40X40", "  2,3,6,7,10,11,14,15 TD=C40X40\r\n  1,5,9,13 TD=CNARROW");
+    replace("  1,5,9,13 BETA=30", "  1,5,9,13 BETA=45");
+    return text;
+  };
+  const std::string top = GetText(ReinforcementText::FaceTop), bottom = GetText(ReinforcementText::FaceBottom);
+  {
+    const Drawn drawn = DrawFrame(narrowed("0.25"), "trenarrow", 3, 17);
+    for (const std::string& told :
+         {FormatText(ReinforcementText::TurnedEndNarrow, {"D1", top, "25", "1", "112.5", "128.6", "45.5", "62.5"}),
+          FormatText(ReinforcementText::TurnedEndNarrow, {"D1", bottom, "22", "1", "114", "125.6", "44.4", "61"})}) {
+      EXPECT_NE(drawn.arranged.messages.find(told), std::string::npos) << told << "\n" << drawn.arranged.messages;
+    }
+    EXPECT_NE(drawn.arranged.messages.find(FormatText(ReinforcementText::CountTurnedNarrow, {"1"})), std::string::npos)
+        << drawn.arranged.messages;
+    const double k = 25.0, topRow = 7.5 - 0.0375 * k, bottomRow = -7.5 + 0.034 * k;
+    const auto leg = [&](double x) {
+      return std::count_if(drawn.lines.begin(), drawn.lines.end(), [&](const DxfLine& l) {
+        return l.layer == "thep" && std::fabs(l.x1 - x) < 2e-3 && std::fabs(l.x2 - x) < 2e-3 &&
+               std::fabs(std::max(l.y1, l.y2) - topRow) < 2e-3 && std::fabs(std::min(l.y1, l.y2) - bottomRow) < 2e-3;
+      });
+    };
+    EXPECT_GE(leg(0.0), 1);
+    const auto ends = [&](double x) {
+      return std::count_if(drawn.lines.begin(), drawn.lines.end(), [&](const DxfLine& l) {
+        return l.layer == "thep" && std::fabs(l.y1 - bottomRow) < 2e-3 && std::fabs(l.y2 - bottomRow) < 2e-3 &&
+               (std::fabs(l.x1 - x) < 2e-3 || std::fabs(l.x2 - x) < 2e-3);
+      });
+    };
+    EXPECT_GE(ends(0.0485 * k), 2);  // the corners, and a middle bar that ends inside the legs too
+  }
+  const Arranged a = DesignAndArrange(narrowed("0.22"), "trenarrower", 3, 17);
+  EXPECT_EQ(a.model.DetailingMembers[1].Arranged, MemberSteelShort) << a.messages;
+  for (const std::string& named :
+       {FormatText(ReinforcementText::TurnedEndNotHeld, {"D1", top, "25", "1", "112.5", "86.1", "30.5", "37.5", "62.5"}),
+        FormatText(ReinforcementText::TurnedEndNotHeld, {"D1", bottom, "20", "1", "115", "81.1", "28.7", "30", "60"})}) {
+    EXPECT_NE(a.messages.find(named), std::string::npos) << named << "\n" << a.messages;
+  }
+  EXPECT_NE(a.messages.find(FormatText(ReinforcementText::CountTurnedNotHeld, {"1"})), std::string::npos) << a.messages;
+}
+
 // RVA D1 (frames/RVA.QVM, T,m): six spans of 40 x 90 (B20, AII, bars 18 to 32, Ø10 stirrups, cover
 // 30 mm) on 45 x 45 columns of bars up to Ø28 at 30 mm, axes at 0, 5.5, 11.5, 18, 23, 29 and 34.8 m.
 // Arrange laps one Ø32 top corner; the other finds no lap within the stock's reach and stops at the
