@@ -504,7 +504,12 @@ std::pair<double, double> LegLevels(const BeamBar& bar, const BeamBarGeometry& b
                                     SpanRowsOf* rows) {
   const double fixed = FixedBarEndCover * beam.unitsPerMetre;
   const double depth = Of(beam.spanDepths, j);
-  if (!beam.hasCovers) return {fixed, depth - fixed};
+  if (!beam.hasCovers) {
+    // Without the covers each row stands at its fixed level: a second top row's leg hangs from its
+    // own row, a row below the outer one, and still stops at the bottom row.
+    const std::vector<double> own = BarRowDepths(bar, beam, j);
+    return {own.empty() ? fixed : own.front(), depth - fixed};
+  }
   BeamBar bottom = bar;
   bottom.layer = 1;
   bottom.top = false;

@@ -241,9 +241,10 @@ class SpanRowsOf {
 // The levels below span j's top a top bar's leg joins at support `support`: its own row's, and
 // the bottom outer row's (its bars in span j where `bar` passes them) or, where the leg would meet
 // a bar that runs on through the support at its place across (a bottom bar, a side bar), that
-// bar's upper face, so that the leg stops on it; without the covers at the fixed cover from each
-// face, in decisions saved before (EndsByRows false) down to the bottom row. Support 0: down to
-// the bottom row.
+// bar's upper face, so that the leg stops on it; without the covers from its own row's fixed level
+// (the outer row's at the fixed cover, a second row's a row lower) down to the bottom row at the
+// fixed cover from the soffit, in decisions saved before (EndsByRows false) down to the bottom row.
+// Support 0: down to the bottom row.
 // `rows`, where given, answers the rows' places for `beam` (asked of many bars in turn).
 std::pair<double, double> LegLevels(const BeamBar& bar, const BeamBarGeometry& beam, int j, int support,
                                     SpanRowsOf* rows = nullptr);

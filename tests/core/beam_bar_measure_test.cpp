@@ -161,6 +161,16 @@ TEST(BeamBarMeasure, LegsStopOnTheBarsThatRunThroughAndEndsStandInsideTheLegs) {
   before.supportCages.clear();
   EXPECT_NEAR(BarEndAt(before.rows.front(), before, 2, 1, 0.0).leg, 0.6625 - 0.048, 1e-12);
 
+  // A record without the covers (an older job) stands its rows at the fixed levels: the top row 50 mm
+  // under the top, a second row 100 mm, the bottom row 50 mm over the soffit. Each top leg hangs from
+  // its own row down to the bottom row: 0.7 - 0.10 = 600 mm for the top row, 550 mm for the second
+  // (from 100 mm, not down to the soffit with no concrete under it).
+  BeamBarGeometry older = Caged({top, Line(4, 22, 1, 1), Line(1, 25, 1, 1)});
+  older.hasCovers = false;
+  older.supportCages.clear();
+  EXPECT_NEAR(BarEndAt(older.rows[0], older, 2, 1, 0.0).leg, 0.60, 1e-12);
+  EXPECT_NEAR(BarEndAt(older.rows[1], older, 2, 1, 0.0).leg, 0.55, 1e-12);
+
   const BeamBarGeometry rows = Caged({top, Line(4, 22, 1, 1), Line(1, 25, 1, 1)});
   EXPECT_NEAR(BarEndInsetAt(rows.rows[0], rows, 2), 0.072, 1e-12);
   EXPECT_NEAR(BarEndInsetAt(rows.rows[1], rows, 2), 0.131, 1e-12);

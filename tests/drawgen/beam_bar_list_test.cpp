@@ -208,13 +208,15 @@ TEST(BeamBarList, ExtensionsAndLegsAtTheSupports) {
     BarSpec bar;
     double startLeg, endLeg, run, total;
   };
-  // Span 0..6 m on supports 0.30 wide, depth 0.50: an extension of 0.15 - 0.05 and a leg of
-  // 0.50 - 0.10 at each end that meets a support.
+  // Span 0..6 m on supports 0.30 wide, depth 0.50: an extension of 0.15 - 0.05 and a leg at each end
+  // that meets a support, from the bar's own row down to the bottom row 0.05 over the soffit: 0.50 -
+  // 0.10 from the top row, 0.50 - 0.15 from the second top row 0.10 under the top.
   const Case cases[] = {
       {"top bar over the whole span", {16, 1, 2, 1, 0, 1, 6}, 0.4, 0.4, 6.2, 7.0},
       {"bottom bar over the whole span: straight, no legs", {18, 4, 2, 1, 0, 1, 6}, 0, 0, 6.2, 6.2},
       {"starts at the support, ends 1.2 m into the span", {16, 1, 2, 1, 0, 1, 1.2}, 0.4, 0, 1.3, 1.7},
-      {"ends 0.00005 m short: at the support", {16, 2, 2, 1, 0.5, 1, 5.99995}, 0, 0.4, 5.59995, 5.99995},
+      {"a second row's bar ending 0.00005 m short: at the support", {16, 2, 2, 1, 0.5, 1, 5.99995}, 0, 0.35, 5.59995,
+       5.94995},
       {"ends 0.0002 m short: not at the support", {16, 2, 2, 1, 0.5, 1, 5.9998}, 0, 0, 5.4998, 5.4998},
       {"a side bar has no legs", {12, 5, 2, 1, 0, 1, 6}, 0, 0, 6.2, 6.2},
       {"a kind without a shape has no lengths", {12, 7, 2, 1, 0, 1, 6}, 0, 0, 0, 0},

@@ -210,17 +210,17 @@ TEST(BeamBars, ShapesByKindAndAtFreeEnds) {
         {152.5, -5, 150, -5},
         {152.5, -5, 152.5, 2.5},
         {152.5, 2.5, 152.5 - tick / 2, 2.5 - tick * cos30}}},
-      {"second top row: a leg as long as the top row's (depth - 0.10), as the schedule cuts it: down to the "
-       "bottom edge at either end",
+      {"second top row: a leg from its own row 0.10 under the top down to the bottom row (depth - 0.15), as "
+       "the schedule cuts it, at either end",
        {0, 6, 0.3, 0.3},
        {2, 2, 1, 0.0, 1, 6.0},
        {{0, 3.75, 150, 3.75},
         {-2.5, 3.75, 0, 3.75},
-        {-2.5, 3.75, -2.5, -6.25},
-        {-2.5, -6.25, -2.5 + tick / 2, -6.25 + tick * cos30},
+        {-2.5, 3.75, -2.5, -5},
+        {-2.5, -5, -2.5 + tick / 2, -5 + tick * cos30},
         {152.5, 3.75, 150, 3.75},
-        {152.5, 3.75, 152.5, -6.25},
-        {152.5, -6.25, 152.5 - tick / 2, -6.25 + tick * cos30}}},
+        {152.5, 3.75, 152.5, -5},
+        {152.5, -5, 152.5 - tick / 2, -5 + tick * cos30}}},
       {"free ends: the bar and its hook legs (down to the bottom row) stand 0.05 in from the end points, no "
        "continuation",
        {0, 6, 0, 0},

@@ -293,7 +293,8 @@ TEST(DrawingLayout, NothingIsWrittenOverAnythingInTheFixtureDrawings) {
 // own faces, short of a support's centre line where a face is nearer. And jobs written before the bars'
 // placement (no places across, so no legs read against the bars that run through): one span, a frame
 // of three bays and a cantilever, and two spans 0.65 deep whose top legs, Ø18 of the top row and Ø16
-// of the second, are cut 550 mm (0.65 less the fixed 0.05 from each face) and drawn so, beside 2 Ø12
+// of the second, are cut 550 and 500 mm (down to the bottom row 0.05 over the soffit, from the top
+// row 0.05 and the second row 0.10 under the top) and drawn so, beside 2 Ø12
 // side bars run 9,200 mm from the cover inside one end support's far face to the other's.
 TEST(DrawingLayout, BarsAtTheSupportsStandClearOfEachOther) {
   struct Case {
