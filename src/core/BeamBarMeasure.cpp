@@ -692,15 +692,28 @@ double CrankedLength(const BeamBar& bar, const BeamBarGeometry& beam) {
   return added;
 }
 
-double BarCutLength(const BeamBar& bar, const BeamBarGeometry& beam) {
+namespace {
+
+// The cut length of `bar` (BarCutLength), the allowance of its end on its start support given by
+// `startAllowance` (asked with the span rows' places kept for the measuring).
+template <class StartAllowance>
+double CutLengthWith(const BeamBar& bar, const BeamBarGeometry& beam, StartAllowance&& startAllowance) {
   if (!Valid(bar, beam)) return 0.0;
   double length = StraightRun(bar, beam) + CrankedLength(bar, beam);
   SpanRowsOf rows(beam);
-  if (StartsOnSupport(bar)) length += BarEndAt(bar, beam, bar.startSpan, bar.startSpan, bar.startUp, &rows).Allowance();
+  if (StartsOnSupport(bar)) length += startAllowance(rows);
   if (FinishesOnSupport(bar, beam)) {
     length += BarEndAt(bar, beam, bar.endSpan + 1, bar.endSpan, bar.endUp, &rows).Allowance();
   }
   return length;
+}
+
+}  // namespace
+
+double BarCutLength(const BeamBar& bar, const BeamBarGeometry& beam) {
+  return CutLengthWith(bar, beam, [&](SpanRowsOf& rows) {
+    return BarEndAt(bar, beam, bar.startSpan, bar.startSpan, bar.startUp, &rows).Allowance();
+  });
 }
 
 double PieceCutLength(const BeamBar& piece, const BeamBar& whole, const BeamBarGeometry& beam) {
@@ -713,7 +726,54 @@ PieceMeasure::PieceMeasure(const BeamBarGeometry& beam, const BeamBar& whole)
 
 double PieceMeasure::CutLength(const BeamBar& piece) {
   if (own_ < measured_.rows.size()) measured_.rows[own_] = piece;
-  return BarCutLength(piece, measured_);
+  return CutLengthWith(piece, measured_, [&](SpanRowsOf& rows) { return StartAllowance(piece, rows); });
+}
+
+double PieceMeasure::StartAllowance(const BeamBar& piece, SpanRowsOf& rows) {
+  const auto measure = [&] {
+    return BarEndAt(piece, measured_, piece.startSpan, piece.startSpan, piece.startUp, &rows).Allowance();
+  };
+  // The end on the start support asks of the piece its start, its stretch in its start span and the
+  // level it keeps (its rows' depths, places across and legs there, the ends of the top bars on that
+  // support); of the other lines only where they pass or end there. It is kept where nothing else
+  // asks of the piece's end: not for side bars (their levels stand by every side line along the
+  // beam), nor where another line is the piece but for its end (a line equal to the piece is left
+  // out of its neighbours).
+  if (BarLayer(piece) == SideLayer) return measure();
+  for (std::size_t i = 0; i < measured_.rows.size(); ++i) {
+    const BeamBar& other = measured_.rows[i];
+    if (i != own_ && other.startSpan == piece.startSpan && other.startPos == piece.startPos &&
+        other.startUp == piece.startUp && other.levelSpan == piece.levelSpan && other.top == piece.top &&
+        other.layer == piece.layer && other.count == piece.count && other.diameter == piece.diameter &&
+        other.places == piece.places) {
+      return measure();
+    }
+  }
+  // A piece that runs to the end of its start span stands there as one that runs on past it.
+  const bool beyond = piece.endSpan != piece.startSpan || piece.endPos == Of(measured_.spanLengths, piece.startSpan);
+  const bool levelWithin = piece.levelSpan <= piece.endSpan;
+  const auto sameStart = [&] {
+    const BeamBar& kept = startOf_;
+    if (levelWithin != startLevelWithin_ || kept.startSpan != piece.startSpan || kept.startPos != piece.startPos ||
+        kept.startUp != piece.startUp || kept.levelSpan != piece.levelSpan || kept.top != piece.top ||
+        kept.layer != piece.layer || kept.count != piece.count || kept.diameter != piece.diameter ||
+        kept.places != piece.places) {
+      return false;
+    }
+    if (beyond) return kept.endSpan == 0;
+    return kept.endSpan == piece.endSpan && kept.endPos == piece.endPos && kept.endUp == piece.endUp;
+  };
+  if (startAllowance_ && sameStart()) return *startAllowance_;
+  startAllowance_ = measure();
+  startOf_ = piece;
+  if (beyond) {
+    // To the end of its start span or past it: its end is not asked (0 stands for any such end).
+    startOf_.endSpan = 0;
+    startOf_.endPos = 0.0;
+    startOf_.endUp = 0.0;
+  }
+  startLevelWithin_ = levelWithin;
+  return *startAllowance_;
 }
 
 }  // namespace quorvat

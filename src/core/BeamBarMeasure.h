@@ -137,14 +137,25 @@ double PieceCutLength(const BeamBar& piece, const BeamBar& whole, const BeamBarG
 
 // The cut lengths of many pieces of one bar `whole` of `beam`, each as PieceCutLength measures it:
 // the geometry copied once for them all, each piece standing in turn where the whole bar stood.
+// Pieces tried one after another from the same start (a lap's end sought along the bar) share the
+// end on their start support: it depends on the piece only as far as its start span, and is kept
+// for the next piece that stands there alike.
+class SpanRowsOf;
 class PieceMeasure {
  public:
   PieceMeasure(const BeamBarGeometry& beam, const BeamBar& whole);
   double CutLength(const BeamBar& piece);
 
  private:
+  double StartAllowance(const BeamBar& piece, SpanRowsOf& rows);
+
   BeamBarGeometry measured_;
   std::size_t own_;  // the whole bar's line among the rows; past them where it is none of them
+  // The last start's allowance, and the piece it was measured for as far as it reaches it (its end
+  // left out where it lies past its start span).
+  std::optional<double> startAllowance_;
+  BeamBar startOf_;
+  bool startLevelWithin_ = false;
 };
 
 // How far below the top of span j (model units) the first line of `bar` stands there, as the

@@ -168,7 +168,8 @@ LapSplit AnchoredAtSupports(const BeamBar& bar, const BeamBarGeometry& beam, con
 LapSplit SplitBarAtLaps(const BeamBar& bar, const BeamBarGeometry& beam, const LapRules& rules) {
   LapSplit split;
   const double lap = rules.lapLength;
-  if (lap <= 0 || BarCutLength(bar, beam) <= rules.stockLength || BarCutLength(bar, beam) == 0.0) {
+  const double whole = lap <= 0 ? 0.0 : BarCutLength(bar, beam);
+  if (lap <= 0 || whole <= rules.stockLength || whole == 0.0) {
     split.pieces.push_back(bar);
     return split;
   }

@@ -477,3 +477,38 @@ TEST(BeamBarMeasure, ABarWhereTheTurnedColumnIsTooNarrowEndsWhereItKeepsTheMost)
     EXPECT_TRUE(TurnedEndRooms(beam.rows[0], beam, 1).empty());
   }
 }
+
+// Pieces of one bar measured in turn keep the end on their start support only where it stands
+// alike: each piece of a run of them, from one start to ends within the start span (beside and past
+// the lap's pair whose places the span's row keeps), at its end and beyond, and back, measured as
+// when measured alone. A bottom line that is the top corners' but for its layer, and a copy of the
+// second top row that differs only at its end, stand among the rows.
+TEST(BeamBarMeasure, PiecesFromOneStartMeasureAsEachAlone) {
+  BeamBar pair = Line(3, 32, 1, 1);
+  pair.startPos = 2.0;
+  pair.endPos = 3.5;
+  BeamBar second = Line(4, 22, 1, 1);
+  BeamBar secondShort = second;
+  secondShort.endPos = 4.0;
+  const BeamBarGeometry beam = Caged({Line(3, 32, 1, 2), pair, second, secondShort, Line(1, 25, 1, 2),
+                                      Line(5, 10, 1, 2), Line(2, 20, 2, 2)});
+  for (const std::size_t w : {std::size_t{0}, std::size_t{2}, std::size_t{4}}) {
+    const BeamBar& whole = beam.rows[w];
+    PieceMeasure measure(beam, whole);
+    const std::vector<std::pair<int, double>> ends = {{2, 6.0}, {1, 1.5}, {1, 2.5}, {1, 3.5}, {1, 4.5}, {1, 6.0},
+                                                      {2, 3.0}, {1, 2.5}, {2, 1.0}, {1, 6.0}, {2, 6.0}};
+    for (const auto& [startSpan, up] : {std::pair{1, 0.0}, std::pair{2, 0.0}, std::pair{2, 0.2}, std::pair{1, 0.0}}) {
+      for (const auto& [endSpan, endPos] : ends) {
+        if (endSpan < startSpan) continue;
+        BeamBar piece = whole;
+        piece.startSpan = startSpan;
+        piece.startPos = 0.0;
+        if (!piece.top) piece.startUp = up;
+        piece.endSpan = endSpan;
+        piece.endPos = endPos;
+        EXPECT_EQ(measure.CutLength(piece), PieceCutLength(piece, whole, beam))
+            << "line " << w << " from span " << startSpan << " up " << up << " to " << endSpan << " " << endPos;
+      }
+    }
+  }
+}
