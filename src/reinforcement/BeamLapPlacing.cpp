@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <tuple>
 #include <utility>
 
@@ -328,6 +329,9 @@ void RunOnPastShortStops(const std::vector<FaceMark>& marks, const BeamBarGeomet
   const auto length = [&beam](int j) { return beam.spanLengths[static_cast<std::size_t>(j - 1)]; };
   std::vector<double> centres;  // of the laps, and of the pieces that now overlap across a support
   for (const auto& lap : layout.laps) centres.push_back(lap.first);
+  // The beam with its top bars as the lines lay them, made when first asked and again once a pair
+  // has run on (a pair tried and given up leaves the lines as they were).
+  std::optional<BeamBarGeometry> laid;
   for (const auto& [k, m] : layout.passes) {
     const FaceMark& mark = marks[m];
     const double need = mark.runOnAnchorage;
@@ -354,11 +358,12 @@ void RunOnPastShortStops(const std::vector<FaceMark>& marks, const BeamBarGeomet
       });
       if (starting == layout.lines.end()) continue;
       const std::size_t b = static_cast<std::size_t>(starting - layout.lines.begin());
-      const BeamBarGeometry laid = WithTopLines(beam, layout.lines);
+      if (!laid) laid = WithTopLines(beam, layout.lines);
       BeamBar first = ending.piece, second = layout.lines[b].piece;
       first.count = second.count = ending.count;
       first.places = second.places = ending.places;
-      if (TopEndHeld(first, laid, k, k - 1) >= need - tolerance && TopEndHeld(second, laid, k, k) >= need - tolerance) {
+      if (TopEndHeld(first, *laid, k, k - 1) >= need - tolerance &&
+          TopEndHeld(second, *laid, k, k) >= need - tolerance) {
         continue;
       }
       first = ending.piece;
@@ -383,6 +388,7 @@ void RunOnPastShortStops(const std::vector<FaceMark>& marks, const BeamBarGeomet
         continue;
       }
       centres.push_back(x);
+      laid.reset();
     }
   }
 }
